@@ -1,0 +1,1 @@
+#include "element_window/element_placement.h"

@@ -1,0 +1,1 @@
+#include "elements/element_catalogue.h"

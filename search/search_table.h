@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace search {
+
+// One text the search accepts and the number of the element it opens.
+struct SearchEntry {
+    std::string_view text;
+    int element;
+};
+
+// Every accepted text, in the order they are tried: the chart's reading order (main block
+// row by row, then the lanthanide row, then the actinide row), and within an element the
+// order of its four or more forms.
+[[nodiscard]] std::span<const SearchEntry> searchTable();
+
+// The element number that `text` opens, or 0 when the text is not accepted. The comparison
+// is exact: same length, same character at every position, case and spaces count.
+[[nodiscard]] int findElement(std::string_view text);
+
+// The length of the longest accepted text: anything longer is rejected before it is read.
+[[nodiscard]] std::size_t longestAcceptedText();
+
+}  // namespace search
