@@ -23,6 +23,9 @@ struct ClickTarget {
 // labels, then the labels in their stacking order. `Shape1` takes no clicks and is absent.
 [[nodiscard]] std::span<const ClickTarget> stackingOrder();
 
+// The click-taking control called `name` ("se", "state", "Label76"...), or nullptr.
+[[nodiscard]] const ClickTarget* findTarget(std::string_view name);
+
 // The control that a click at pixel (x, y) of the picture's interior reaches, or nullptr
 // when it reaches the picture box itself.
 [[nodiscard]] const ClickTarget* hitTest(int x, int y);
