@@ -1,0 +1,17 @@
+#include "app/form.h"
+
+namespace app {
+
+Form::Form(WindowRegistry& registry, WindowKind kind) : registry_(registry), kind_(kind) {}
+
+Form::~Form() = default;
+
+void Form::attach(std::unique_ptr<ui::FormWindow> window) {
+    window_ = std::move(window);
+}
+
+std::unique_ptr<ui::FormWindow> Form::detach() {
+    return std::move(window_);
+}
+
+}  // namespace app

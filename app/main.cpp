@@ -1,0 +1,21 @@
+#include <QApplication>
+
+#include "app/application_info.h"
+#include "app/compose.h"
+#include "app/window_registry.h"
+#include "ui/convert.h"
+
+int main(int argc, char* argv[]) {
+    // The program takes no arguments; any given are left to Qt's own platform options.
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ui::toQString(app::ApplicationInfo::title));
+    QApplication::setApplicationVersion(QStringLiteral(ELEMRA_VERSION_STRING));
+    QApplication::setDesktopFileName(QStringLiteral("org.quillmere.Elemra"));
+    // Hidden windows stay loaded: the program ends through its farewell window instead.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    app::WindowRegistry registry;
+    app::registerWindows(registry);
+    registry.show(app::WindowKind::frmSplash);
+    return QApplication::exec();
+}

@@ -1,0 +1,214 @@
+#include "app/window_registry.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "app/application_info.h"
+#include "ui/convert.h"
+#include "ui/layout_builder.h"
+#include "ui/placement.h"
+
+namespace app {
+
+namespace {
+
+// Handlers run one at a time and to completion; the count tells the natural end apart from
+// a window closed inside a handler that opens the next one.
+class HandlerScope {
+  public:
+    explicit HandlerScope(int& running) : running_(running) { ++running_; }
+    ~HandlerScope() { --running_; }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+  private:
+    int& running_;
+};
+
+void destroyLater(std::unique_ptr<ui::FormWindow> window) {
+    if (!window) {
+        return;
+    }
+    window->onCloseRequested = nullptr;
+    window->hide();
+    // The window may be unloaded from inside one of its own events.
+    window.release()->deleteLater();
+}
+
+// The frame that the window manager puts around decorated windows, as seen on a window
+// already on screen; none is known before the first one is mapped.
+ui::FrameMargins knownFrameMargins() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || widget->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+            continue;
+        }
+        const QRect outer = widget->frameGeometry();
+        const QRect inner = widget->geometry();
+        if (outer != inner) {
+            return {inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+WindowRegistry::WindowRegistry() {
+    onEnd = [](int exitCode) { QCoreApplication::exit(exitCode); };
+    onMessageBox = [](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, ui::toQString(ApplicationInfo::title), text,
+                        QMessageBox::Ok);
+        box.exec();
+    };
+}
+
+WindowRegistry::~WindowRegistry() {
+    ended_ = true;
+    for (Slot& s : slots_) {
+        if (s.instance) {
+            s.instance->detach().reset();
+        }
+    }
+}
+
+void WindowRegistry::registerFactory(WindowKind first, WindowKind last, Factory factory) {
+    for (int i = indexOf(first); i <= indexOf(last); ++i) {
+        slots_[static_cast<std::size_t>(i)].factory = factory;
+    }
+}
+
+Form& WindowRegistry::loaded(WindowKind kind) {
+    Slot& s = slot(kind);
+    if (!s.instance) {
+        s.instance = s.factory(*this, kind);
+    }
+    Form& form = *s.instance;
+    if (!form.isLoaded()) {
+        auto window = ui::buildWindow(form.windowSpec(), form.controls());
+        window->onCloseRequested = [this, kind] { unload(kind); };
+        form.attach(std::move(window));
+        s.placed = false;
+        form.connectHandlers();
+        const HandlerScope scope(runningHandlers_);
+        form.onLoad();
+    }
+    return form;
+}
+
+void WindowRegistry::place(Slot& s) {
+    ui::FormWindow& window = *s.instance->window();
+    const QRect available = window.screen()->availableGeometry();
+    const ui::FrameMargins frame = window.spec().frame == ui::Frame::FixedDialogBare
+                                       ? ui::FrameMargins{}
+                                       : knownFrameMargins();
+    const ui::PixelRect client = ui::placeWindow(
+        window.spec(), window.width(), window.height(),
+        {available.x(), available.y(), available.width(), available.height()}, frame);
+    window.setGeometry(client.left, client.top, client.width, client.height);
+    s.placed = true;
+}
+
+void WindowRegistry::show(WindowKind kind) {
+    if (ended_) {
+        return;
+    }
+    Form& form = loaded(kind);
+    if (ended_ || !form.isLoaded()) {
+        return;  // the load handler ended the program or closed the window
+    }
+    Slot& s = slot(kind);
+    ui::FormWindow& window = *form.window();
+    if (!s.placed) {
+        place(s);
+    }
+    if (window.isMinimized()) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void WindowRegistry::hide(WindowKind kind) {
+    if (ended_) {
+        return;
+    }
+    Form& form = loaded(kind);
+    if (form.isLoaded()) {
+        form.window()->hide();
+    }
+}
+
+void WindowRegistry::unload(WindowKind kind) {
+    Slot& s = slot(kind);
+    if (ended_ || !s.instance || !s.instance->isLoaded()) {
+        return;
+    }
+    {
+        const HandlerScope scope(runningHandlers_);
+        s.instance->onUnload();
+    }
+    if (ended_) {
+        return;
+    }
+    destroyLater(s.instance->detach());
+    endIfNothingLoaded();
+}
+
+void WindowRegistry::endProgram() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    for (Slot& s : slots_) {
+        if (s.instance) {
+            destroyLater(s.instance->detach());
+        }
+    }
+    onEnd(0);
+}
+
+void WindowRegistry::messageBox(const QString& text) {
+    if (!ended_) {
+        onMessageBox(text);
+    }
+}
+
+void WindowRegistry::endIfNothingLoaded() {
+    if (runningHandlers_ > 0) {
+        return;
+    }
+    for (const Slot& s : slots_) {
+        if (s.instance && s.instance->isLoaded()) {
+            return;
+        }
+    }
+    ended_ = true;
+    onEnd(0);
+}
+
+WindowRegistry::State WindowRegistry::state(WindowKind kind) const {
+    const Slot& s = slot(kind);
+    if (!s.instance) {
+        return State::Empty;
+    }
+    if (!s.instance->isLoaded()) {
+        return State::Created;
+    }
+    return s.instance->window()->isVisible() ? State::Visible : State::Hidden;
+}
+
+Form* WindowRegistry::instance(WindowKind kind) const {
+    return slot(kind).instance.get();
+}
+
+ui::FormWindow* WindowRegistry::window(WindowKind kind) const {
+    const Slot& s = slot(kind);
+    return s.instance ? s.instance->window() : nullptr;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "app/form.h"
+
+namespace ui {
+class Label;
+}
+
+namespace chart {
+
+// The main window: one picture of the chart with an invisible click region over every cell.
+class ChartWindow : public app::Form {
+  public:
+    ChartWindow(app::WindowRegistry& registry, app::WindowKind kind);
+
+    [[nodiscard]] const ui::WindowSpec& windowSpec() const override;
+    [[nodiscard]] std::span<const ui::ControlSpec> controls() const override;
+    void connectHandlers() override;
+    void onUnload() override;
+
+    // Opens element `number`'s window and moves the selection border to its region.
+    void selectElement(int number);
+    // Looks up the text of the search box and opens the element it names.
+    void search();
+
+  private:
+    std::array<ui::Label*, 109> elementRegions_{};
+};
+
+}  // namespace chart

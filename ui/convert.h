@@ -1,0 +1,22 @@
+#pragma once
+
+// The one place where the layouts' twips, colours and fonts become Qt's pixels, colours and
+// fonts.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include "ui/layout.h"
+
+namespace ui {
+
+[[nodiscard]] QRect toQRect(const TwipRect& rect);
+[[nodiscard]] QColor toQColor(Colour colour);
+[[nodiscard]] QFont toQFont(const FontSpec& font);
+[[nodiscard]] QString toQString(std::string_view text);
+
+// The free font family that stands in for a face name of the layouts.
+[[nodiscard]] QString familyFor(std::string_view face);
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#include "ui/form_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "ui/convert.h"
+
+namespace ui {
+
+namespace {
+
+Qt::WindowFlags flagsFor(const WindowSpec& spec) {
+    Qt::WindowFlags flags = spec.taskbarButton ? Qt::Window : Qt::Tool;
+    if (spec.frame == Frame::FixedDialogBare) {
+        return flags | Qt::FramelessWindowHint;
+    }
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint;
+    if (spec.minimiseBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    if (spec.maximiseBox) {
+        flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(const WindowSpec& spec) : QWidget(nullptr, flagsFor(spec)), spec_(spec) {
+    setObjectName(toQString(spec.name));
+    setWindowTitle(toQString(spec.caption));
+    const QSize client(twipsToPixels(spec.clientWidth), twipsToPixels(spec.clientHeight));
+    if (spec.frame == Frame::Sizable) {
+        resize(client);
+    } else {
+        setFixedSize(client);
+    }
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, toQColor(spec.backColour));
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (onCloseRequested) {
+        onCloseRequested();
+    }
+}
+
+// Key preview: the window sees every key press before the control that has the focus.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && onKeyPreview) {
+        onKeyPreview(static_cast<QKeyEvent*>(event));
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (onKeyPreview) {
+        onKeyPreview(event);
+        return;
+    }
+    // Outside dialogs Qt has no default button of its own: Enter presses it here.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isEnabled()) {
+                button->animateClick();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+#pragma once
+
+// A window's fixed layout written as data: one WindowSpec and a table of ControlSpec rows,
+// listed front to back as the designer stacked them. `buildWindow` turns them into widgets.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "ui/twips.h"
+
+namespace ui {
+
+// 0x00BBGGRR (red in the low byte), or 0x800000nn for the system colour number nn.
+using Colour = std::uint32_t;
+
+inline constexpr Colour kButtonFace = 0x8000000F;
+inline constexpr Colour kButtonText = 0x80000012;
+inline constexpr Colour kWindowText = 0x80000008;
+inline constexpr Colour kWindowBackground = 0x80000005;
+inline constexpr Colour kNoColour = 0xFFFFFFFF;  // keep the control's own default
+
+enum class Weight : std::uint16_t { Normal = 400, SemiBold = 600, Bold = 700 };
+
+struct FontSpec {
+    std::string_view face = "MS Sans Serif";
+    double points = 8.25;
+    Weight weight = Weight::Normal;
+    bool italic = false;
+    bool underline = false;
+};
+
+enum class Kind : std::uint8_t {
+    Frame,       // a plain container
+    PictureBox,  // sunken 2-pixel border, picture unscaled from the inner top-left, clips
+    Image,       // picture stretched to the control
+    Label,       // windowless text; takes clicks over its whole rectangle
+    Shape,       // filled rectangle, takes no clicks
+    TextBox,     // single line
+    Button,
+    Timer,  // no rectangle; `interval` in milliseconds
+};
+
+// Per-control switches. Combine with `|`.
+enum Flag : std::uint32_t {
+    None = 0,
+    Opaque = 1U << 0,         // labels: paint the back colour (else transparent)
+    AutoSize = 1U << 1,       // labels: size to the text (others wrap at word boundaries)
+    AlignRight = 1U << 2,     // labels: right-aligned (an auto-sized one keeps its right edge)
+    ReadOnly = 1U << 4,       // text boxes
+    Graphical = 1U << 5,      // buttons: painted in the back colour
+    DefaultButton = 1U << 6,  // buttons: Enter presses it
+    SizeToPicture = 1U << 7,  // picture boxes: the picture plus the border
+    NoBorder = 1U << 8,       // picture boxes
+    Enabled = 1U << 9,        // timers: count from the moment the window is loaded
+    NoClicks = 1U << 10,      // labels and images that let clicks through
+    IconPointer = 1U << 11,   // mouse pointer over the control
+    ThickOutline = 1U << 12,  // shapes: a 5-pixel outline
+};
+using Flags = std::uint32_t;
+
+struct ControlSpec {
+    std::string_view name;
+    Kind kind = Kind::Label;
+    TwipRect rect{};
+    std::string_view text{};
+    FontSpec font{};
+    Colour foreColour = kNoColour;
+    Colour backColour = kNoColour;
+    Flags flags = None;
+    std::string_view picture{};  // resource name of the picture, without folder
+    std::string_view parent{};   // the container; empty for the window's client area
+    int tabIndex = -1;           // focus order; -1 takes no focus
+    int interval = 0;            // timers
+};
+
+enum class Frame : std::uint8_t {
+    FixedSingle,      // title bar, not resizable
+    Sizable,          // title bar, resizable
+    FixedDialogBare,  // no title bar, no control box, not resizable
+};
+
+enum class StartPosition : std::uint8_t { CentreScreen, Manual };
+
+struct WindowSpec {
+    std::string_view name;
+    std::string_view caption{};
+    Frame frame = Frame::Sizable;
+    int clientWidth = 0;   // twips
+    int clientHeight = 0;  // twips
+    StartPosition start = StartPosition::CentreScreen;
+    int left = 0;  // twips, client area from the screen's top-left, for Manual
+    int top = 0;
+    bool taskbarButton = true;
+    bool minimiseBox = true;
+    bool maximiseBox = true;
+    Colour backColour = kButtonFace;
+    std::string_view icon{};  // resource name; empty for none of its own
+    bool keyPreview = false;
+};
+
+}  // namespace ui

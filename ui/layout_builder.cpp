@@ -1,0 +1,188 @@
+#include "ui/layout_builder.h"
+
+#include <QCursor>
+#include <QHash>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "ui/convert.h"
+#include "ui/pictures.h"
+#include "ui/widgets.h"
+
+namespace ui {
+
+namespace {
+
+bool has(const ControlSpec& spec, Flag flag) {
+    return (spec.flags & flag) != 0;
+}
+
+Colour orDefault(Colour colour, Colour fallback) {
+    return colour == kNoColour ? fallback : colour;
+}
+
+void setColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {
+    if (colour == kNoColour) {
+        return;
+    }
+    QPalette palette = widget.palette();
+    palette.setColor(role, toQColor(colour));
+    widget.setPalette(palette);
+}
+
+QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
+    auto* label = new Label(parent);
+    label->setText(toQString(spec.text));
+    setColour(*label, QPalette::WindowText, orDefault(spec.foreColour, kButtonText));
+    if (has(spec, Opaque)) {
+        setColour(*label, QPalette::Window, orDefault(spec.backColour, kButtonFace));
+        label->setAutoFillBackground(true);
+    }
+    if (has(spec, AlignRight)) {
+        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    }
+    label->setWordWrap(!has(spec, AutoSize));
+    if (has(spec, NoClicks)) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    return label;
+}
+
+QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setText(toQString(spec.text));
+    box->setReadOnly(has(spec, ReadOnly));
+    setColour(*box, QPalette::Base, spec.backColour);
+    setColour(*box, QPalette::Text, spec.foreColour);
+    return box;
+}
+
+QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
+    auto* button = new QPushButton(toQString(spec.text), parent);
+    if (has(spec, Graphical)) {
+        setColour(*button, QPalette::Button, spec.backColour);
+    }
+    button->setDefault(has(spec, DefaultButton));
+    button->setAutoDefault(has(spec, DefaultButton));
+    return button;
+}
+
+QWidget* makeShape(const ControlSpec& spec, QWidget* parent) {
+    auto* shape = new Shape(parent);
+    shape->setColours(toQColor(orDefault(spec.backColour, kWindowBackground)),
+                      toQColor(orDefault(spec.foreColour, kWindowText)),
+                      has(spec, ThickOutline) ? 5 : 1);
+    return shape;
+}
+
+QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
+    switch (spec.kind) {
+        case Kind::Frame:
+            return new QWidget(parent);
+        case Kind::PictureBox: {
+            auto* box = new PictureBox(parent);
+            box->area()->setPicture(picture(spec.picture));
+            return box;
+        }
+        case Kind::Image: {
+            auto* image = new Image(parent);
+            image->setPicture(picture(spec.picture));
+            return image;
+        }
+        case Kind::Label:
+            return makeLabel(spec, parent);
+        case Kind::Shape:
+            return makeShape(spec, parent);
+        case Kind::TextBox:
+            return makeTextBox(spec, parent);
+        case Kind::Button:
+            return makeButton(spec, parent);
+        case Kind::Timer:
+            break;
+    }
+    return nullptr;
+}
+
+void makeTimer(const ControlSpec& spec, QWidget& window) {
+    auto* timer = new QTimer(&window);
+    timer->setObjectName(toQString(spec.name));
+    timer->setInterval(spec.interval);
+    if (has(spec, Enabled)) {
+        timer->start();
+    }
+}
+
+// Children of a picture box live in its inner area, placed from inside its border.
+QWidget* containerOf(QWidget* widget) {
+    if (auto* box = qobject_cast<PictureBox*>(widget)) {
+        return box->area();
+    }
+    return widget;
+}
+
+void setFocusOrder(std::vector<std::pair<int, QWidget*>> focusable) {
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusable.size(); ++i) {
+        QWidget::setTabOrder(focusable[i - 1].second, focusable[i].second);
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<FormWindow> buildWindow(const WindowSpec& spec,
+                                        std::span<const ControlSpec> controls) {
+    auto window = std::make_unique<FormWindow>(spec);
+    if (!spec.icon.empty()) {
+        window->setWindowIcon(QIcon(picture(spec.icon)));
+    }
+    QHash<QString, QWidget*> containers;
+    std::vector<QWidget*> stacked;
+    std::vector<std::pair<int, QWidget*>> focusable;
+    stacked.reserve(controls.size());
+    for (const ControlSpec& control : controls) {
+        if (control.kind == Kind::Timer) {
+            makeTimer(control, *window);
+            continue;
+        }
+        QWidget* parent = control.parent.empty()
+                              ? window.get()
+                              : containers.value(toQString(control.parent), window.get());
+        QWidget* widget = makeWidget(control, parent);
+        const QString name = toQString(control.name);
+        widget->setObjectName(name);
+        widget->setGeometry(toQRect(control.rect));
+        widget->setFont(toQFont(control.font));
+        if (has(control, IconPointer)) {
+            widget->setCursor(Qt::PointingHandCursor);
+        }
+        if (control.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus) {
+            focusable.emplace_back(control.tabIndex, widget);
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        if (has(control, AutoSize)) {
+            static_cast<Label*>(widget)->fitToText();
+        }
+        containers.insert(name, containerOf(widget));
+        stacked.push_back(widget);
+    }
+    // Siblings created later cover earlier ones; raising from the back makes the first row
+    // of the table the topmost.
+    for (auto it = stacked.rbegin(); it != stacked.rend(); ++it) {
+        (*it)->raise();
+    }
+    setFocusOrder(std::move(focusable));
+    if (spec.keyPreview) {
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            child->installEventFilter(window.get());
+        }
+    }
+    return window;
+}
+
+}  // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "ui/form_window.h"
+#include "ui/layout.h"
+
+namespace ui {
+
+// Builds a window and every control of its layout table at their layout values. Controls
+// are stacked as listed, the first on top; a control names its container in `parent`,
+// which must stand earlier in the table.
+[[nodiscard]] std::unique_ptr<FormWindow> buildWindow(const WindowSpec& spec,
+                                                      std::span<const ControlSpec> controls);
+
+}  // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPixmap>
+#include <string_view>
+
+namespace ui {
+
+// A built-in picture by its file name under assets/, decoded once and shared by every
+// control that shows it. On a high-density screen the twice-as-large "@2x" drawing is used
+// where one exists, so the picture stays sharp at the same logical size.
+[[nodiscard]] QPixmap picture(std::string_view name);
+
+}  // namespace ui

@@ -1,0 +1,155 @@
+#include "ui/widgets.h"
+
+#include <qdrawutil.h>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+namespace {
+
+// A click is a press and a release over the same control, as on any push button.
+bool releasedInside(const QWidget& widget, const QMouseEvent& event) {
+    return event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint());
+}
+
+}  // namespace
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setBorderStyle(int style) {
+    if (style == borderStyle_) {
+        return;
+    }
+    borderStyle_ = style;
+    update();
+}
+
+void Label::fitToText() {
+    const QSize hint = sizeHint();
+    const int right = geometry().right();
+    QRect g = geometry();
+    g.setSize(hint);
+    if ((alignment() & Qt::AlignRight) != 0) {
+        g.moveRight(right);
+    }
+    setGeometry(g);
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && releasedInside(*this, *event);
+    pressed_ = false;
+    event->accept();
+    if (click) {
+        emit clicked();
+    }
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (borderStyle_ == 0) {
+        return;
+    }
+    // A one-pixel frame along the whole rectangle, in a colour that stands out on any cell.
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 0, 0), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.setPen(QPen(QColor(255, 255, 255), 1));
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureArea::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureArea::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.drawPixmap(0, 0, picture_);
+}
+
+void PictureArea::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void PictureArea::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && releasedInside(*this, *event);
+    pressed_ = false;
+    event->accept();
+    if (click) {
+        emit clicked();
+    }
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), area_(new PictureArea(this)) {
+    setFocusPolicy(Qt::StrongFocus);
+    area_->setFocusProxy(this);
+}
+
+void PictureBox::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    area_->setGeometry(rect().adjusted(kBorder, kBorder, -kBorder, -kBorder));
+}
+
+Image::Image(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Image::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), picture_);
+}
+
+void Image::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+
+Shape::Shape(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::setColours(const QColor& fill, const QColor& outline, int outlineWidth) {
+    fill_ = fill;
+    outline_ = outline;
+    outlineWidth_ = outlineWidth;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), outline_);
+    painter.fillRect(rect().adjusted(outlineWidth_, outlineWidth_, -outlineWidth_, -outlineWidth_),
+                     fill_);
+}
+
+}  // namespace ui

@@ -1,0 +1,114 @@
+#pragma once
+
+// The few widget kinds the layouts need beyond Qt's own line edits and push buttons.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+namespace ui {
+
+// A windowless label: transparent or opaque, and able to switch a single border on and off
+// at run time. It takes clicks over its whole rectangle.
+class Label : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(int borderStyle READ borderStyle WRITE setBorderStyle)
+
+  public:
+    explicit Label(QWidget* parent = nullptr);
+
+    [[nodiscard]] int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+
+    // Sizes the label to its text, keeping its left edge (or its right edge when aligned
+    // right).
+    void fitToText();
+
+  signals:
+    void clicked();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int borderStyle_ = 0;
+    bool pressed_ = false;
+};
+
+// The inner area of a picture box: draws the picture unscaled from its top-left corner and
+// holds the box's child controls, clipped to it.
+class PictureArea : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PictureArea(QWidget* parent = nullptr);
+    void setPicture(const QPixmap& picture);
+    [[nodiscard]] const QPixmap& picture() const { return picture_; }
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+// A picture box with the standard sunken border, 2 pixels on each side.
+class PictureBox : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kBorder = 2;
+
+    explicit PictureBox(QWidget* parent = nullptr);
+    [[nodiscard]] PictureArea* area() const { return area_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    PictureArea* area_;
+};
+
+// A picture stretched to the control's rectangle. It takes clicks without reacting.
+class Image : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Image(QWidget* parent = nullptr);
+    void setPicture(const QPixmap& picture);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QPixmap picture_;
+};
+
+// A filled rectangle with an outline; clicks pass through it to what lies below.
+class Shape : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Shape(QWidget* parent = nullptr);
+    void setColours(const QColor& fill, const QColor& outline, int outlineWidth);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor fill_;
+    QColor outline_;
+    int outlineWidth_ = 1;
+};
+
+}  // namespace ui
