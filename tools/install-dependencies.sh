@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building Elemra needs, and with --tests also those that
+# its tests need. Packages already installed are left alone, so a prepared machine runs no
+# apt-get at all.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev
+          fonts-liberation fonts-dejavu-core fonts-crosextra-carlito fonts-urw-base35
+          fonts-comic-neue)
+if [[ "${1:-}" == "--tests" ]]; then
+    packages+=(xvfb xauth openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev
+               libbenchmark-dev desktop-file-utils appstream binutils-mingw-w64-x86-64
+               dpkg-dev file)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
+        missing+=("$package")
+    fi
+done
+if [[ ${#missing[@]} -eq 0 ]]; then
+    exit 0
+fi
+
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}"
