@@ -1,6 +1,7 @@
 #include "ui/convert.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <array>
 #include <cmath>
@@ -29,25 +30,69 @@ constexpr std::array kSystemColours{
     SystemColour{19, QPalette::Mid},             // inactive title-bar text
 };
 
+struct BuiltInFamily {
+    std::string_view family;
+    std::array<std::string_view, 3> files;  // under :/fonts, only the styles the windows use
+};
+
+constexpr std::array kFamilies{
+    BuiltInFamily{"Liberation Sans",
+                  {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                   "LiberationSans-BoldItalic.ttf"}},
+    BuiltInFamily{"Lato", {"Lato-BoldItalic.ttf"}},
+    BuiltInFamily{"Lato Black", {"Lato-Black.ttf"}},
+    BuiltInFamily{"Open Sans", {"OpenSans-BoldItalic.ttf"}},
+    BuiltInFamily{"Carlito", {"Carlito-Bold.ttf", "Carlito-BoldItalic.ttf"}},
+    BuiltInFamily{"TeX Gyre Pagella", {"texgyrepagella-bolditalic.otf"}},
+    BuiltInFamily{"TeX Gyre Bonum", {"texgyrebonum-bolditalic.otf"}},
+    BuiltInFamily{"Comic Neue", {"ComicNeue-Bold.otf"}},
+};
+
 struct FaceMapping {
     std::string_view face;
     std::string_view family;
 };
 
-// Faces of the layouts mapped to freely licensed families, metric-compatible where one
-// exists. The vertical-writing "@" variant is shown upright.
+// Faces of the layouts mapped to the freely licensed families built into the program,
+// metric-compatible where one exists. The vertical-writing "@" variant is shown upright.
 constexpr std::array kFaces{
     FaceMapping{"MS Sans Serif", "Liberation Sans"},
     FaceMapping{"Arial", "Liberation Sans"},
-    FaceMapping{"Arial Black", "Liberation Sans"},
     FaceMapping{"@Arial Unicode MS", "Liberation Sans"},
-    FaceMapping{"Trebuchet MS", "DejaVu Sans"},
-    FaceMapping{"Segoe UI", "DejaVu Sans"},
+    FaceMapping{"Arial Black", "Lato Black"},
+    FaceMapping{"Trebuchet MS", "Lato"},
+    FaceMapping{"Segoe UI", "Open Sans"},
     FaceMapping{"Calibri", "Carlito"},
-    FaceMapping{"Palatino Linotype", "P052"},
-    FaceMapping{"Bookman Old Style", "URW Bookman"},
+    FaceMapping{"Palatino Linotype", "TeX Gyre Pagella"},
+    FaceMapping{"Bookman Old Style", "TeX Gyre Bonum"},
     FaceMapping{"Comic Sans MS", "Comic Neue"},
 };
+
+// A built-in family is registered the first time a control asks for it, so the splash
+// does not wait for faces that only later windows use.
+void registerBuiltInFamily(std::string_view family) {
+    static std::array<bool, kFamilies.size()> registered{};
+    for (std::size_t i = 0; i < kFamilies.size(); ++i) {
+        if (kFamilies[i].family != family || registered[i]) {
+            continue;
+        }
+        registered[i] = true;
+        for (std::string_view file : kFamilies[i].files) {
+            if (!file.empty()) {
+                QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + toQString(file));
+            }
+        }
+    }
+}
+
+std::string_view familyOf(std::string_view face) {
+    for (const auto& mapping : kFaces) {
+        if (mapping.face == face) {
+            return mapping.family;
+        }
+    }
+    return face;
+}
 
 }  // namespace
 
@@ -70,17 +115,12 @@ QColor toQColor(Colour colour) {
             static_cast<int>((colour >> 16U) & 0xFFU)};
 }
 
-QString familyFor(std::string_view face) {
-    for (const auto& mapping : kFaces) {
-        if (mapping.face == face) {
-            return toQString(mapping.family);
-        }
-    }
-    return toQString(face);
-}
+QString familyFor(std::string_view face) { return toQString(familyOf(face)); }
 
 QFont toQFont(const FontSpec& spec) {
-    QFont font(familyFor(spec.face));
+    const std::string_view family = familyOf(spec.face);
+    registerBuiltInFamily(family);
+    QFont font(toQString(family));
     // The layouts were made at 96 dots per inch; pixel sizes keep them exact whatever the
     // desktop's font DPI says. Every size used (8.25, 9.75 ... 32.25 pt) is a whole pixel.
     font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
