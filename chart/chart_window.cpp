@@ -2,10 +2,13 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
+#include <vector>
 
 #include "app/window_registry.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_regions.h"
+#include "elements/element_catalogue.h"
 #include "search/search_table.h"
 #include "ui/convert.h"
 #include "ui/widgets.h"
@@ -21,6 +24,31 @@ const ui::ControlSpec* visibleControl(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+// What a screen reader says for the invisible regions: "Sodium, 11" for an element cell.
+std::string_view regionName(const ClickTarget& target) {
+    static const std::vector<std::string> elementNames = [] {
+        std::vector<std::string> names;
+        for (int n = 1; n <= elements::ElementCatalogue::count(); ++n) {
+            const elements::ElementRecord& record = elements::ElementCatalogue::record(n);
+            names.push_back(std::string(record.name) + ", " + std::string(record.numberText));
+        }
+        return names;
+    }();
+    if (target.region >= 1 && target.region <= elements::ElementCatalogue::count()) {
+        return elementNames[static_cast<std::size_t>(target.region - 1)];
+    }
+    if (target.name == "Label110") {
+        return "Lanthanide series, elements 57 to 71: shows where they stand";
+    }
+    if (target.name == "Label111") {
+        return "Actinide series, elements 89 to 103: shows where they stand";
+    }
+    if (target.name == "state") {
+        return "Legend of the states of matter: opens the states legend";
+    }
+    return {};
 }
 
 // The whole layout: the picture box, then every control inside it stacked as the region
@@ -39,7 +67,8 @@ std::vector<ui::ControlSpec> makeLayout() {
                               .kind = ui::Kind::Label,
                               .rect = target.rect,
                               .parent = "Picture1",
-                              .tabIndex = target.region > 0 ? target.region : 114});
+                              .tabIndex = target.region > 0 ? target.region : 114,
+                              .accessibleName = regionName(target)});
         }
     }
     return layout;

@@ -68,10 +68,11 @@ struct ControlSpec {
     Colour foreColour = kNoColour;
     Colour backColour = kNoColour;
     Flags flags = None;
-    std::string_view picture{};  // resource name of the picture, without folder
-    std::string_view parent{};   // the container; empty for the window's client area
-    int tabIndex = -1;           // focus order; -1 takes no focus
-    int interval = 0;            // timers
+    std::string_view picture{};         // resource name of the picture, without folder
+    std::string_view parent{};          // the container; empty for the window's client area
+    int tabIndex = -1;                  // focus order; -1 takes no focus
+    int interval = 0;                   // timers
+    std::string_view accessibleName{};  // what a screen reader says, where the text does not
 };
 
 enum class Frame : std::uint8_t {

@@ -157,6 +157,9 @@ std::unique_ptr<FormWindow> buildWindow(const WindowSpec& spec,
         widget->setObjectName(name);
         widget->setGeometry(toQRect(control.rect));
         widget->setFont(toQFont(control.font));
+        if (!control.accessibleName.empty()) {
+            widget->setAccessibleName(toQString(control.accessibleName));
+        }
         if (has(control, IconPointer)) {
             widget->setCursor(Qt::PointingHandCursor);
         }
