@@ -1,0 +1,148 @@
+#include "element_cell.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "fonts.h"
+
+namespace artwork {
+namespace {
+
+// Technetium, promethium and everything from neptunium on are made, not found.
+bool isManMade(int number) {
+    return number == 43 || number == 61 || number >= 93;
+}
+
+}  // namespace
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+State stateOf(const elements::ElementRecord& record) {
+    if (record.stateText == "Gas") {
+        return State::Gas;
+    }
+    if (record.stateText == "Liquid") {
+        return State::Liquid;
+    }
+    return isManMade(record.number) ? State::ManMadeSolid : State::NaturalSolid;
+}
+
+namespace {
+
+struct StateLook {
+    QColor symbol;
+    QColor swatch;
+    const char* name;
+};
+
+// Indexed by State. The legend window keys the states with these swatch colours.
+const std::array<StateLook, 4> kLooks{{
+    {{0xff, 0xe0, 0x1a}, {0xff, 0xff, 0x80}, "Gas"},
+    {{0x00, 0x2e, 0xf0}, {0x00, 0x00, 0xff}, "Liquid"},
+    {{0xe0, 0x00, 0x00}, {0xff, 0x00, 0x00}, "Natural solid"},
+    {{0x10, 0x10, 0x10}, {0x00, 0x00, 0x00}, "Man-made solid"},
+}};
+
+const StateLook& look(State state) {
+    return kLooks.at(static_cast<std::size_t>(state));
+}
+
+}  // namespace
+
+QColor symbolColour(State state) {
+    return look(state).symbol;
+}
+
+QColor swatchColour(State state) {
+    return look(state).swatch;
+}
+
+QString stateName(State state) {
+    return QLatin1String(look(state).name);
+}
+
+void drawCentredText(QPainter& painter, QPointF centre, const QString& text, const QFont& font,
+                     const QColor& fill, const QColor& rim, qreal rimWidth) {
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    // Centre on the letters' box of capitals, not on the glyphs' ink, so that symbols with and
+    // without descenders sit on one line.
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text);
+    const QPointF origin(centre.x() - width / 2, centre.y() + metrics.capHeight() / 2);
+    path.translate(origin);
+    painter.save();
+    if (rimWidth > 0) {
+        painter.setPen(QPen(rim, rimWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(path);
+    painter.restore();
+}
+
+void drawCellCard(QPainter& painter, const QRectF& cell, const QColor& accent, bool dark) {
+    const qreal radius = std::clamp(cell.width() / 10, 2.0, 6.0);
+    const QRectF edge = cell.adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient paper(cell.topLeft(), cell.bottomLeft());
+    paper.setColorAt(0, dark ? QColor(0x45, 0x58, 0x75) : colour::kPaper);
+    paper.setColorAt(1, dark ? QColor(0x33, 0x42, 0x5a) : colour::kPaperShade);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(paper);
+    painter.drawRoundedRect(edge, radius, radius);
+    if (accent.isValid()) {
+        QPainterPath card;
+        card.addRoundedRect(edge, radius, radius);
+        painter.setClipPath(card);
+        painter.fillRect(QRectF(cell.left(), cell.top(), cell.width(), cell.height() * 0.07),
+                         accent);
+        painter.setClipping(false);
+    }
+    painter.setPen(QPen(colour::kCellEdge, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(edge, radius, radius);
+    painter.restore();
+}
+
+void drawElementCell(QPainter& painter, const QRectF& cell, const elements::ElementRecord& record,
+                     const QColor& accent) {
+    const State state = stateOf(record);
+    const bool dark = state == State::Gas;
+    drawCellCard(painter, cell, accent, dark);
+    const qreal w = cell.width();
+    const qreal h = cell.height();
+    const bool roomy = w >= 40;
+
+    painter.save();
+    const QFont numberFont = font(Face::Sans, roomy ? 11 : 9, true);
+    painter.setFont(numberFont);
+    painter.setPen(dark ? QColor(0xf2, 0xf5, 0xfa) : colour::kInk);
+    const qreal numberTop = cell.top() + (accent.isValid() ? h * 0.07 : 0) + (roomy ? 3 : 1);
+    painter.drawText(QRectF(cell.left() + (roomy ? 4 : 0), numberTop, w - (roomy ? 8 : 0), 14),
+                     roomy ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignHCenter | Qt::AlignTop,
+                     toQString(record.numberText));
+
+    const QFont symbolFont = font(Face::Sans, roomy ? 23 : 14, true);
+    const QPointF symbolCentre(cell.center().x(), cell.top() + h * (roomy ? 0.52 : 0.62));
+    drawCentredText(painter, symbolCentre, toQString(record.symbol), symbolFont,
+                    symbolColour(state), colour::kGasOutline, 0);
+
+    if (roomy) {
+        painter.setFont(font(Face::Sans, 9));
+        painter.setPen(dark ? QColor(0xc8, 0xd3, 0xe2) : colour::kSoftInk);
+        painter.drawText(QRectF(cell.left(), cell.bottom() - 15, w, 12), Qt::AlignCenter,
+                         toQString(record.massText));
+    }
+    painter.restore();
+}
+
+}  // namespace artwork
