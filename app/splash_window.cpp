@@ -33,13 +33,13 @@ void SplashWindow::connectHandlers() {
 
 void SplashWindow::onLoad() {
     auto* version = control<ui::Label>("lblVersion");
-    version->setText(QStringLiteral("Version %1.%2.%3")
+    version->setCaption(QStringLiteral("Version %1.%2.%3")
                          .arg(ApplicationInfo::major)
                          .arg(ApplicationInfo::minor)
                          .arg(ApplicationInfo::revision));
     version->fitToText();
     auto* productName = control<ui::Label>("lblProductName");
-    productName->setText(ui::toQString(ApplicationInfo::title));
+    productName->setCaption(ui::toQString(ApplicationInfo::title));
     productName->fitToText();
 }
 

@@ -20,11 +20,19 @@ struct NumberRange {
     });
 }
 
-constexpr NumberRange kWideSymbols[] = {{61, 62}, {69, 69}, {95, 96}, {100, 100}};
+// Magnesium, manganese, molybdenum and mendelevium join the wide symbols: their capital M
+// and a round second letter are a pixel wider than the narrow label in the symbol's bold face.
+constexpr NumberRange kWideSymbols[] = {{12, 12}, {25, 25}, {42, 42},   {61, 62},
+                                        {69, 69}, {95, 96}, {100, 100}, {101, 101}};
 constexpr NumberRange kDownwardFocus[] = {{1, 1}, {3, 12}, {24, 24}, {37, 44}, {55, 58}, {87, 90}};
 constexpr NumberRange kNoTaskbarButton[] = {{1, 3}, {10, 30}, {100, 109}};
 
 constexpr int kFirstWideValueBox = 44;
+// Bromine's state, "Liquid", is wider than a narrow value box, and tin's three-decimal mass
+// "118.714" wider than a wide one: their boxes widen so the whole text shows.
+constexpr int kBromine = 35;
+constexpr int kTin = 50;
+constexpr int kWidestValueBox = 855;
 constexpr int kWhiteBackground = 101;
 
 constexpr int kNarrowSymbol = 735;
@@ -64,6 +72,13 @@ constexpr ElementWindowLayout kHydrogenLayout{
     };
 }
 
+[[nodiscard]] constexpr int valueBoxWidth(int number) {
+    if (number == kTin) {
+        return kWidestValueBox;
+    }
+    return number >= kFirstWideValueBox || number == kBromine ? kWideValueBox : kNarrowValueBox;
+}
+
 }  // namespace
 
 ElementWindowPlacement placementOf(int number) {
@@ -80,9 +95,8 @@ ElementWindowPlacement placementOf(int number) {
     } else {
         placement.clientWidth = number == 2 ? 4650 : 4680;
         placement.clientHeight = 3090;
-        placement.layout =
-            standardLayout(inAnyRange(kWideSymbols, number) ? kWideSymbol : kNarrowSymbol,
-                           number >= kFirstWideValueBox ? kWideValueBox : kNarrowValueBox);
+        placement.layout = standardLayout(
+            inAnyRange(kWideSymbols, number) ? kWideSymbol : kNarrowSymbol, valueBoxWidth(number));
     }
     placement.valueBoxesDownward = inAnyRange(kDownwardFocus, number);
     placement.taskbarButton = !inAnyRange(kNoTaskbarButton, number);

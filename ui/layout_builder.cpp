@@ -36,7 +36,8 @@ void setColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {
 
 QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
     auto* label = new Label(parent);
-    label->setText(toQString(spec.text));
+    label->setFont(toQFont(spec.font));
+    label->setCaption(toQString(spec.text));
     setColour(*label, QPalette::WindowText, orDefault(spec.foreColour, kButtonText));
     if (has(spec, Opaque)) {
         setColour(*label, QPalette::Window, orDefault(spec.backColour, kButtonFace));
@@ -155,7 +156,11 @@ std::unique_ptr<FormWindow> buildWindow(const WindowSpec& spec,
         QWidget* widget = makeWidget(control, parent);
         const QString name = toQString(control.name);
         widget->setObjectName(name);
-        widget->setGeometry(toQRect(control.rect));
+        if (auto* box = qobject_cast<PictureBox*>(widget)) {
+            box->place(toQRect(control.rect));
+        } else {
+            widget->setGeometry(toQRect(control.rect));
+        }
         widget->setFont(toQFont(control.font));
         if (!control.accessibleName.empty()) {
             widget->setAccessibleName(toQString(control.accessibleName));

@@ -2,8 +2,10 @@
 
 #include <qdrawutil.h>
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace ui {
 
@@ -20,6 +22,14 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
+}
+
+void Label::setCaption(const QString& text) {
+    setText(text);
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.tightBoundingRect(text);
+    setContentsMargins(std::max(0, -ink.left()), std::max(0, -(metrics.ascent() + ink.top())), 0,
+                       0);
 }
 
 void Label::setBorderStyle(int style) {
@@ -107,6 +117,12 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), area_(new PictureArea
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     qDrawWinPanel(&painter, rect(), palette(), true);
+}
+
+void PictureBox::place(const QRect& rect) {
+    setGeometry(rect);
+    area_->setGeometry(
+        QRect(QPoint(0, 0), rect.size()).adjusted(kBorder, kBorder, -kBorder, -kBorder));
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {

@@ -18,6 +18,11 @@ class Label : public QLabel {
     explicit Label(QWidget* parent = nullptr);
 
     [[nodiscard]] int borderStyle() const { return borderStyle_; }
+
+    // Sets the text. Where a glyph's ink reaches above the font's ascent or left of the
+    // origin (italic capitals, parentheses), the text moves in by those pixels so that no
+    // part of it is cut off at the label's edge.
+    void setCaption(const QString& text);
     void setBorderStyle(int style);
 
     // Sizes the label to its text, keeping its left edge (or its right edge when aligned
@@ -69,6 +74,10 @@ class PictureBox : public QWidget {
 
     explicit PictureBox(QWidget* parent = nullptr);
     [[nodiscard]] PictureArea* area() const { return area_; }
+
+    // Sets the box's rectangle and its inner area's at once, so the controls inside it have
+    // their places before the box is first shown.
+    void place(const QRect& rect);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

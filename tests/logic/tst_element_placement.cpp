@@ -87,6 +87,11 @@ void TestElementPlacement::widths_data() {
     QTest::newRow("96") << 96 << QSize(4680, 3090) << 855 << 735;
     QTest::newRow("100") << 100 << QSize(4680, 3090) << 855 << 735;
     QTest::newRow("109") << 109 << QSize(4680, 3090) << 735 << 735;
+    // Widened so that the whole text shows in the built-in fonts.
+    QTest::newRow("12 Mg") << 12 << QSize(4680, 3090) << 855 << 615;
+    QTest::newRow("101 Md") << 101 << QSize(4680, 3090) << 855 << 735;
+    QTest::newRow("35 Liquid") << 35 << QSize(4680, 3090) << 735 << 735;
+    QTest::newRow("50 118.714") << 50 << QSize(4680, 3090) << 735 << 855;
 }
 
 void TestElementPlacement::widths() {
