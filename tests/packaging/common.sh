@@ -1,0 +1,37 @@
+# shellcheck shell=bash
+# Sourced by each packaging test: the skip for a missing tool, a scratch directory removed on
+# exit, and failures collected so that one run reports them all.
+set -euo pipefail
+
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed"
+            exit 77
+        fi
+    done
+}
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Compares what was found with what was expected and names the check.
+expect_equal() {
+    if [[ "$2" != "$3" ]]; then
+        fail "$1: expected '$3', found '$2'"
+    fi
+}
+
+finish() {
+    if ((failures > 0)); then
+        exit 1
+    fi
+    echo "PASS"
+}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
