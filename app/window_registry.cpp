@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "app/application_info.h"
@@ -62,6 +64,7 @@ WindowRegistry::WindowRegistry() {
     onMessageBox = [](const QString& text) {
         QMessageBox box(QMessageBox::NoIcon, ui::toQString(ApplicationInfo::title), text,
                         QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
         box.exec();
     };
 }
