@@ -44,7 +44,7 @@ window() {
 
 # Captures window $1 with the frame the window manager drew around it into $2.
 shoot() {
-    sleep 0.4
+    sleep "0.$((4 * scale))"
     import -frame -window "$1" "$out/$2$suffix.png"
 }
 

@@ -1,0 +1,82 @@
+// A screen reader hears what each part of the chart is: the element of every cell, what the
+// series boxes and the legend open, and the search box and button.
+
+#include <QAccessible>
+#include <QtTest>
+
+#include "app/compose.h"
+#include "app/window_registry.h"
+#include "elements/element_catalogue.h"
+
+namespace {
+
+QString spokenName(const QWidget* widget) {
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(widget));
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void chartControlsAreNamed_data();
+    void chartControlsAreNamed();
+    void everyElementCellSpeaksItsElement();
+
+  private:
+    app::WindowRegistry registry_;
+};
+
+void AccessibilityTest::initTestCase() {
+    app::registerWindows(registry_);
+    registry_.show(app::WindowKind::Elemra);
+}
+
+void AccessibilityTest::chartControlsAreNamed_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("sodium") << "Label11"
+                            << "Sodium, 11";
+    QTest::newRow("mended name") << "Label9"
+                                 << "Fluorine, 9";
+    QTest::newRow("lanthanides") << "Label110"
+                                 << "Lanthanide series, elements 57 to 71: shows where they stand";
+    QTest::newRow("actinides") << "Label111"
+                               << "Actinide series, elements 89 to 103: shows where they stand";
+    QTest::newRow("legend") << "state"
+                            << "Legend of the states of matter: opens the states legend";
+    QTest::newRow("search box") << "se"
+                                << "Element name or symbol to search for";
+    QTest::newRow("search button") << "search"
+                                   << "Search";
+    QTest::newRow("hint") << "detlclick"
+                          << "Click on any Element to view";
+}
+
+void AccessibilityTest::chartControlsAreNamed() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    const QWidget* widget = registry_.window(app::WindowKind::Elemra)->findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(spokenName(widget), name);
+}
+
+void AccessibilityTest::everyElementCellSpeaksItsElement() {
+    const ui::FormWindow* chart = registry_.window(app::WindowKind::Elemra);
+    for (int n = 1; n <= elements::ElementCatalogue::count(); ++n) {
+        const auto& record = elements::ElementCatalogue::record(n);
+        const QWidget* region = chart->findChild<QWidget*>(QStringLiteral("Label%1").arg(n));
+        QCOMPARE(spokenName(region),
+                 QStringLiteral("%1, %2")
+                     .arg(QString::fromUtf8(record.name.data(),
+                                            static_cast<qsizetype>(record.name.size())))
+                     .arg(n));
+    }
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
