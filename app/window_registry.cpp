@@ -12,6 +12,7 @@
 #include "ui/convert.h"
 #include "ui/layout_builder.h"
 #include "ui/placement.h"
+#include "ui/taskbar.h"
 
 namespace app {
 
@@ -92,6 +93,9 @@ Form& WindowRegistry::loaded(WindowKind kind) {
     Form& form = *s.instance;
     if (!form.isLoaded()) {
         auto window = ui::buildWindow(form.windowSpec(), form.controls());
+        if (!form.windowSpec().taskbarButton) {
+            ui::keepOffTaskbar(*window);
+        }
         window->onCloseRequested = [this, kind] { unload(kind); };
         form.attach(std::move(window));
         s.placed = false;

@@ -4,7 +4,7 @@
 # apt-get at all.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
           fonts-liberation fonts-dejavu-core fonts-crosextra-carlito fonts-urw-base35
           fonts-comic-neue fonts-lato fonts-open-sans fonts-texgyre)
 if [[ "${1:-}" == "--tests" ]]; then
