@@ -1,0 +1,64 @@
+#include "bench/session/process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+extern char** environ;
+
+namespace session {
+
+Process::Process(const std::string& path) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char> program(path.begin(), path.end());
+    program.push_back('\0');
+    char* argv[] = {program.data(), nullptr};
+    pid_t child = 0;
+    const int error = posix_spawn(&child, program.data(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+        throw std::runtime_error("cannot start " + path);
+    }
+    pid_ = child;
+}
+
+Process::~Process() {
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+}
+
+bool Process::running() const {
+    int status = 0;
+    return ::waitpid(pid_, &status, WNOHANG) == 0;
+}
+
+Memory memoryOf(int pid) {
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    Memory memory;
+    std::string line;
+    while (std::getline(rollup, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        double kib = 0;
+        fields >> key >> kib;
+        if (key == "Rss:") {
+            memory.rssKiB = kib;
+        } else if (key == "Private_Clean:" || key == "Private_Dirty:") {
+            memory.ussKiB += kib;
+        }
+    }
+    return memory;
+}
+
+}  // namespace session

@@ -1,0 +1,32 @@
+#pragma once
+
+// Starting and ending the programs under measurement, and reading their memory.
+
+#include <string>
+
+namespace session {
+
+// A program started by the benchmarks; its output goes nowhere. Ending the object kills it.
+class Process {
+  public:
+    explicit Process(const std::string& path);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    [[nodiscard]] int pid() const { return pid_; }
+    [[nodiscard]] bool running() const;
+
+  private:
+    int pid_ = 0;
+};
+
+struct Memory {
+    double rssKiB = 0;
+    double ussKiB = 0;  // Private_Clean + Private_Dirty: what ending the process would free
+};
+
+// The process's resident and unique memory now, from /proc/PID/smaps_rollup.
+[[nodiscard]] Memory memoryOf(int pid);
+
+}  // namespace session
