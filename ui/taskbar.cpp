@@ -27,10 +27,11 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 void keepOffTaskbar(QWidget& window) {
     // On X11 a tool window alone is not enough for every task bar: the EWMH state says it.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    // The offscreen platform offers the X11 interface too, but without a connection.
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr) {
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const std::array states{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                             atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
