@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QResource>
 #include <array>
 #include <cmath>
 
@@ -36,9 +37,9 @@ struct BuiltInFamily {
 };
 
 constexpr std::array kFamilies{
-    BuiltInFamily{"Liberation Sans",
-                  {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-                   "LiberationSans-BoldItalic.ttf"}},
+    BuiltInFamily{
+        "Liberation Sans",
+        {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-BoldItalic.ttf"}},
     BuiltInFamily{"Lato", {"Lato-BoldItalic.ttf"}},
     BuiltInFamily{"Lato Black", {"Lato-Black.ttf"}},
     BuiltInFamily{"Open Sans", {"OpenSans-BoldItalic.ttf"}},
@@ -68,6 +69,18 @@ constexpr std::array kFaces{
     FaceMapping{"Comic Sans MS", "Comic Neue"},
 };
 
+// The font is read where the program's image holds it: registering it by its path would copy
+// the whole file onto the heap, and keep it there as long as the program runs.
+void addBuiltInFont(const QString& path) {
+    const QResource resource(path);
+    const QByteArray data =
+        resource.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                      static_cast<qsizetype>(resource.size()))
+            : resource.uncompressedData();
+    QFontDatabase::addApplicationFontFromData(data);
+}
+
 // A built-in family is registered the first time a control asks for it, so the splash
 // does not wait for faces that only later windows use.
 void registerBuiltInFamily(std::string_view family) {
@@ -79,7 +92,7 @@ void registerBuiltInFamily(std::string_view family) {
         registered[i] = true;
         for (std::string_view file : kFamilies[i].files) {
             if (!file.empty()) {
-                QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + toQString(file));
+                addBuiltInFont(QStringLiteral(":/fonts/") + toQString(file));
             }
         }
     }
@@ -115,7 +128,9 @@ QColor toQColor(Colour colour) {
             static_cast<int>((colour >> 16U) & 0xFFU)};
 }
 
-QString familyFor(std::string_view face) { return toQString(familyOf(face)); }
+QString familyFor(std::string_view face) {
+    return toQString(familyOf(face));
+}
 
 QFont toQFont(const FontSpec& spec) {
     const std::string_view family = familyOf(spec.face);
