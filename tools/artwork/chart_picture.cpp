@@ -90,13 +90,13 @@ void paintLegend(QPainter& painter, const QRect& legend) {
     qreal top = panel.top() + 38;
     painter.setFont(font(Face::Sans, 10, true));
     for (const State state : kStates) {
-        const QRectF swatch(panel.left() + 7, top + (rowHeight - 15) / 2, 15, 15);
+        const QRectF swatch(panel.left() + 6, top + (rowHeight - 14) / 2, 14, 14);
         painter.setPen(QPen(colour::kInk, 1));
         painter.setBrush(swatchColour(state));
         painter.drawRoundedRect(swatch.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         painter.setPen(colour::kInk);
         painter.drawText(
-            QRectF(swatch.right() + 6, top, panel.right() - swatch.right() - 8, rowHeight),
+            QRectF(swatch.right() + 5, top, panel.right() - swatch.right() - 6, rowHeight),
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, stateName(state));
         top += rowHeight;
     }

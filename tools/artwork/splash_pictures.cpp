@@ -44,7 +44,7 @@ void paintSplashBackground(QPainter& painter, QSize size) {
     light.setColorAt(1, QColor(255, 255, 255, 0));
     painter.fillRect(all, light);
 
-    drawAtom(painter, QPointF(size.width() * 0.86, size.height() * 0.2), size.height() * 0.16,
+    drawAtom(painter, QPointF(size.width() * 0.86, size.height() * 0.3), size.height() * 0.16,
              QColor(255, 255, 255, 110), QColor(255, 255, 255, 150), 2);
 }
 
