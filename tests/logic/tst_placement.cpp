@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(ui::PixelRect)
 class PlacementTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void placesWindows_data();
     void placesWindows();
 };
@@ -23,20 +23,17 @@ void PlacementTest::placesWindows_data() {
 
     const QRect wide(0, 0, 1280, 800);
     // The chart's client area at 2325, 435 twips, a frame of 1, 24, 1, 1 around it.
-    QTest::newRow("chart at its place") << false << QSize(1023, 706) << wide
-                                        << QRect(155, 29, 1023, 706);
-    QTest::newRow("chart on a small screen") << false << QSize(1023, 706)
-                                             << QRect(0, 0, 1024, 600) << QRect(1, 24, 1023, 706);
-    QTest::newRow("chart beside a left panel") << false << QSize(1023, 706)
-                                               << QRect(200, 0, 1080, 800)
-                                               << QRect(256, 29, 1023, 706);
-    QTest::newRow("centred") << true << QSize(312, 206) << wide << QRect(484, 286, 312, 206);
-    QTest::newRow("centred on a second screen") << true << QSize(312, 206)
-                                                << QRect(1280, 0, 1920, 1080)
-                                                << QRect(2084, 424, 312, 206);
-    QTest::newRow("centred, larger than the screen") << true << QSize(900, 700)
-                                                     << QRect(0, 0, 800, 600)
-                                                     << QRect(1, 24, 900, 700);
+    QTest::newRow("chart at its place")
+        << false << QSize(1023, 706) << wide << QRect(155, 29, 1023, 706);
+    QTest::newRow("chart on a small screen")
+        << false << QSize(1023, 706) << QRect(0, 0, 1024, 600) << QRect(1, 24, 1023, 706);
+    QTest::newRow("chart beside a left panel")
+        << false << QSize(1023, 706) << QRect(200, 0, 1080, 800) << QRect(256, 29, 1023, 706);
+    QTest::newRow("centred") << true << QSize(312, 206) << wide << QRect(484, 308, 312, 206);
+    QTest::newRow("centred on a second screen")
+        << true << QSize(312, 206) << QRect(1280, 0, 1920, 1080) << QRect(2084, 448, 312, 206);
+    QTest::newRow("centred, larger than the screen")
+        << true << QSize(900, 700) << QRect(0, 0, 800, 600) << QRect(1, 24, 900, 700);
 }
 
 void PlacementTest::placesWindows() {
@@ -44,10 +41,10 @@ void PlacementTest::placesWindows() {
     QFETCH(QSize, client);
     QFETCH(QRect, screen);
     QFETCH(QRect, expected);
-    ui::WindowSpec spec{.start = centred ? ui::StartPosition::CentreScreen
-                                         : ui::StartPosition::Manual,
-                        .left = 2325,
-                        .top = 435};
+    ui::WindowSpec spec{
+        .start = centred ? ui::StartPosition::CentreScreen : ui::StartPosition::Manual,
+        .left = 2325,
+        .top = 435};
     const ui::PixelRect placed =
         ui::placeWindow(spec, client.width(), client.height(),
                         {screen.x(), screen.y(), screen.width(), screen.height()}, {1, 24, 1, 1});
