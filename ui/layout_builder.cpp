@@ -91,7 +91,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
         }
         case Kind::Image: {
             auto* image = new Image(parent);
-            image->setPicture(picture(spec.picture));
+            image->setPicture(picture(spec.picture, toQRect(spec.rect).size()));
             return image;
         }
         case Kind::Label:

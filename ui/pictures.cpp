@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 
 #include "ui/convert.h"
 
@@ -20,23 +21,39 @@ QString doubledName(const QString& name) {
                    : name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
-}  // namespace
+QPixmap decode(const QString& name, QSize size) {
+    const QString doubled = resourcePath(doubledName(name));
+    const qreal ratio = qGuiApp->devicePixelRatio() > 1.0 && QFile::exists(doubled) ? 2.0 : 1.0;
+    QImageReader reader(ratio > 1.0 ? doubled : resourcePath(name));
+    if (size.isValid()) {
+        reader.setScaledSize(size * ratio);
+    }
+    QPixmap pixmap = QPixmap::fromImageReader(&reader);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
 
-QPixmap picture(std::string_view name) {
+QPixmap cached(const QString& name, QSize size) {
     static QHash<QString, QPixmap> cache;
-    const QString key = toQString(name);
+    const QString key =
+        size.isValid() ? QStringLiteral("%1 %2x%3").arg(name).arg(size.width()).arg(size.height())
+                       : name;
     if (const auto it = cache.constFind(key); it != cache.constEnd()) {
         return *it;
     }
-    QPixmap pixmap;
-    const QString doubled = resourcePath(doubledName(key));
-    if (qGuiApp->devicePixelRatio() > 1.0 && QFile::exists(doubled) && pixmap.load(doubled)) {
-        pixmap.setDevicePixelRatio(2.0);
-    } else {
-        pixmap.load(resourcePath(key));
-    }
+    QPixmap pixmap = decode(name, size);
     cache.insert(key, pixmap);
     return pixmap;
+}
+
+}  // namespace
+
+QPixmap picture(std::string_view name) {
+    return cached(toQString(name), {});
+}
+
+QPixmap picture(std::string_view name, QSize size) {
+    return cached(toQString(name), size);
 }
 
 }  // namespace ui

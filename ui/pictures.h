@@ -10,4 +10,9 @@ namespace ui {
 // where one exists, so the picture stays sharp at the same logical size.
 [[nodiscard]] QPixmap picture(std::string_view name);
 
+// The same picture stretched to `size` (logical pixels) as it is decoded, for a control that
+// stretches it: a large picture shown small keeps only the pixels it shows, and is decoded
+// at a fraction of its size.
+[[nodiscard]] QPixmap picture(std::string_view name, QSize size);
+
 }  // namespace ui
