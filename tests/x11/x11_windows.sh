@@ -1,0 +1,157 @@
+# shellcheck shell=bash disable=SC2154 # the screen size is set in x11_session.sh
+# Sourced through x11_session.sh: the program's windows as the window manager shows them, and
+# real mouse and keyboard input through the XTEST extension. Windows are found through
+# openbox's client list and xprop, geometry comes from xwininfo: xdotool's search walks the
+# whole window tree (slow on a busy machine) and its geometry counts the frame twice.
+
+# One line for each of the program's windows that the window manager has on screen:
+# "ID FRAME TYPE TITLE", FRAME being framed or frameless (splash and welcome: no title bar),
+# TYPE dialog (the message box) or window. Hidden windows are withdrawn, so openbox drops
+# them from its client list.
+program_windows() {
+    [[ -n "$app_pid" ]] || return 0
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# //p' | tr -d ','); do
+        xprop -id "$id" _NET_WM_PID _NET_FRAME_EXTENTS _NET_WM_WINDOW_TYPE _NET_WM_NAME \
+            2>/dev/null | awk -v id="$((id))" -v pid="$app_pid" '
+            /^_NET_WM_PID/ { owner = $NF }
+            /^_NET_FRAME_EXTENTS/ { frame = /= 0, 0, 0, 0$/ ? "frameless" : "framed" }
+            /^_NET_WM_WINDOW_TYPE/ { type = /_NET_WM_WINDOW_TYPE_DIALOG/ ? "dialog" : "window" }
+            /^_NET_WM_NAME/ { sub(/^[^"]*"/, ""); sub(/"$/, ""); title = $0 }
+            END { if (owner == pid) print id, frame, type, title }'
+    done
+}
+
+# The ids of the program's windows on screen whose title is exactly $1.
+windows_titled() {
+    program_windows | awk -v title="$1" '{ id = $1; $1 = $2 = $3 = ""; sub(/^ +/, "") }
+                                          $0 == title { print id }'
+}
+
+one_window_titled() {
+    [[ $(windows_titled "$1" | wc -l) -eq 1 ]]
+}
+
+no_window_titled() {
+    program_running || fail "the program ended unexpectedly"
+    [[ -z "$(windows_titled "$1")" ]]
+}
+
+# Waits until exactly one window on screen has the title $1 and prints its id.
+await_window() {
+    poll "one window titled \"$1\"" one_window_titled "$1"
+    windows_titled "$1"
+}
+
+await_window_gone() {
+    poll "no window titled \"$1\"" no_window_titled "$1"
+}
+
+# The splash and welcome windows: frameless, with an empty title (X shows the program's name).
+frameless_windows() {
+    program_windows | awk '$2 == "frameless" { print $1 }'
+}
+
+one_frameless_window() {
+    [[ $(frameless_windows | wc -l) -eq 1 ]]
+}
+
+no_frameless_window() {
+    [[ -z "$(frameless_windows)" ]]
+}
+
+# The message box: a dialog that carries the program's title.
+readonly message_title="Elemra"
+message_boxes() {
+    program_windows | awk -v title="$message_title" '$3 == "dialog" && $4 == title && NF == 4 {
+                                                         print $1 }'
+}
+
+one_message_box() {
+    [[ $(message_boxes | wc -l) -eq 1 ]]
+}
+
+no_message_box() {
+    [[ -z "$(message_boxes)" ]]
+}
+
+# Client-area geometry of window $1 on the screen: "left top width height".
+geometry_of() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $NF }
+        /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+expect_client_size() {
+    local left top width height
+    read -r left top width height <<<"$(geometry_of "$1")"
+    [[ "$width"x"$height" == "$2" ]] || fail "window $1 has client size ${width}x$height, not $2"
+}
+
+expect_client_origin() {
+    local left top width height
+    read -r left top width height <<<"$(geometry_of "$1")"
+    [[ "$left,$top" == "$2" ]] || fail "window $1 has its client area at $left,$top, not $2"
+}
+
+# The outer rectangle (frame included) of window $1 stands in the middle of the screen. A
+# window's frame is known only once it is mapped, so the program centres with the frame of a
+# window already on screen; openbox gives resizable windows a 4-pixel taller frame than fixed
+# ones, which moves them 2 pixels off.
+expect_centred() {
+    local left top width height frame
+    read -r left top width height <<<"$(geometry_of "$1")"
+    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    local fl fr ft fb
+    read -r fl fr ft fb <<<"$frame"
+    local outer_left=$((left - fl)) outer_top=$((top - ft))
+    local want_left=$(((x11_screen_width - (width + fl + fr)) / 2))
+    local want_top=$(((x11_screen_height - (height + ft + fb)) / 2))
+    if ((outer_left < want_left - 2 || outer_left > want_left + 2 || outer_top < want_top - 2 ||
+        outer_top > want_top + 2)); then
+        fail "window $1 stands at $outer_left,$outer_top, not centred at $want_left,$want_top"
+    fi
+}
+
+active_window_is() {
+    [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]
+}
+
+await_active() {
+    poll "window $1 to become the active window" active_window_is "$1"
+}
+
+# A real click at client pixel ($2, $3) of window $1.
+click_in() {
+    local left top width height
+    read -r left top width height <<<"$(geometry_of "$1")"
+    xdotool mousemove --sync $((left + $2)) $((top + $3)) click 1
+}
+
+# A real click in the middle of a control given in twips (left, top, width, height) inside a
+# picture box of window $1 whose interior starts at client pixel ($2, $3).
+click_twips() {
+    local window=$1 dx=$2 dy=$3 left=$4 top=$5 width=$6 height=$7
+    click_in "$window" $(((left + width / 2) / 15 + dx)) $(((top + height / 2) / 15 + dy))
+}
+
+# The chart's picture starts 2 pixels right of the client area's left edge and 22 pixels
+# above its top edge; the welcome and farewell pictures sit inside a 2-pixel border.
+click_chart() {
+    click_twips "$1" 2 -22 "${@:2}"
+}
+
+click_card() {
+    click_twips "$1" 2 2 "${@:2}"
+}
+
+# The window manager's close command on window $1, as a user gives it: Alt+F4 on the
+# active window. openbox answers it with WM_DELETE_WINDOW.
+close_with_window_manager() {
+    xdotool windowactivate --sync "$1"
+    await_active "$1"
+    xdotool key alt+F4
+}
