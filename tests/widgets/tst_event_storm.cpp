@@ -305,6 +305,22 @@ std::string listing(const std::vector<Action>& actions) {
     return text;
 }
 
+// Where the storm failed, the actions since the program last started, and the fewest of them
+// that still fail when replayed.
+std::string failureReport(qulonglong seed, int step, const std::string& differences,
+                          const std::vector<Action>& run) {
+    const std::string report = "seed " + std::to_string(seed) + ", step " + std::to_string(step) +
+                               ":\n" + differences +
+                               "shortest failing prefix since the program started (" +
+                               std::to_string(run.size()) + " actions):\n" + listing(run);
+    if (!replayFails(run)) {
+        return report + "replayed from a fresh start, these actions agree with the model\n";
+    }
+    const std::vector<Action> shrunk = shrink(run);
+    return report + "shrunk to the " + std::to_string(shrunk.size()) + " actions:\n" +
+           listing(shrunk);
+}
+
 std::optional<long long> fromEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') {
@@ -371,13 +387,7 @@ void EventStormTest::storm() {
             run.push_back(action);
         }
         if (const auto differ = session.step(action)) {
-            const std::vector<Action> shrunk = shrink(run);
-            const std::string report =
-                "seed " + std::to_string(seed) + ", step " + std::to_string(step) + ":\n" +
-                *differ + "shortest failing prefix since the program started (" +
-                std::to_string(run.size()) + " actions):\n" + listing(run) + "shrunk to the " +
-                std::to_string(shrunk.size()) + " actions:\n" + listing(shrunk);
-            QFAIL(report.c_str());
+            QFAIL(failureReport(seed, step, *differ, run).c_str());
         }
     }
     Session::flushDeletions();
