@@ -66,7 +66,8 @@ class StormGenerator {
             choices.emplace_back(120, targetedChartClick(searchButton()));
             choices.emplace_back(140, Action::typing(T::TypeOver, searchText()));
             choices.emplace_back(40, Action::typing(T::TypeAfter, suffix()));
-            choices.emplace_back(5, Action::closing(K::Elemra));
+            // Closing it again while the farewell window waits is the rarer path out.
+            choices.emplace_back(m.visible(K::Thankyou) ? 40 : 5, Action::closing(K::Elemra));
         }
         const std::vector<K> closable = openWindows(m);
         if (!closable.empty()) {
