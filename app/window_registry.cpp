@@ -60,15 +60,14 @@ ui::FrameMargins knownFrameMargins() {
 
 }  // namespace
 
-WindowRegistry::WindowRegistry() {
-    onEnd = [](int exitCode) { QCoreApplication::exit(exitCode); };
-    onMessageBox = [](const QString& text) {
-        QMessageBox box(QMessageBox::NoIcon, ui::toQString(ApplicationInfo::title), text,
-                        QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
-        box.exec();
-    };
-}
+WindowRegistry::WindowRegistry()
+    : onEnd([](int exitCode) { QCoreApplication::exit(exitCode); }),
+      onMessageBox([](const QString& text) {
+          QMessageBox box(QMessageBox::NoIcon, ui::toQString(ApplicationInfo::title), text,
+                          QMessageBox::Ok);
+          box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
+          box.exec();
+      }) {}
 
 WindowRegistry::~WindowRegistry() {
     ended_ = true;
@@ -92,12 +91,12 @@ Form& WindowRegistry::loaded(WindowKind kind) {
     }
     Form& form = *s.instance;
     if (!form.isLoaded()) {
-        auto window = ui::buildWindow(form.windowSpec(), form.controls());
+        auto built = ui::buildWindow(form.windowSpec(), form.controls());
         if (!form.windowSpec().taskbarButton) {
-            ui::keepOffTaskbar(*window);
+            ui::keepOffTaskbar(*built);
         }
-        window->onCloseRequested = [this, kind] { unload(kind); };
-        form.attach(std::move(window));
+        built->onCloseRequested = [this, kind] { unload(kind); };
+        form.attach(std::move(built));
         s.placed = false;
         form.connectHandlers();
         const HandlerScope scope(runningHandlers_);
@@ -159,6 +158,8 @@ void WindowRegistry::unload(WindowKind kind) {
         const HandlerScope scope(runningHandlers_);
         s.instance->onUnload();
     }
+    // The unload handler may have ended the program (the farewell window's does).
+    // cppcheck-suppress knownConditionTrueFalse
     if (ended_) {
         return;
     }
