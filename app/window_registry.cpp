@@ -106,15 +106,15 @@ Form& WindowRegistry::loaded(WindowKind kind) {
 }
 
 void WindowRegistry::place(Slot& s) {
-    ui::FormWindow& window = *s.instance->window();
-    const QRect available = window.screen()->availableGeometry();
-    const ui::FrameMargins frame = window.spec().frame == ui::Frame::FixedDialogBare
+    ui::FormWindow& target = *s.instance->window();
+    const QRect available = target.screen()->availableGeometry();
+    const ui::FrameMargins frame = target.spec().frame == ui::Frame::FixedDialogBare
                                        ? ui::FrameMargins{}
                                        : knownFrameMargins();
     const ui::PixelRect client = ui::placeWindow(
-        window.spec(), window.width(), window.height(),
+        target.spec(), target.width(), target.height(),
         {available.x(), available.y(), available.width(), available.height()}, frame);
-    window.setGeometry(client.left, client.top, client.width, client.height);
+    target.setGeometry(client.left, client.top, client.width, client.height);
     s.placed = true;
 }
 
@@ -127,16 +127,16 @@ void WindowRegistry::show(WindowKind kind) {
         return;  // the load handler ended the program or closed the window
     }
     Slot& s = slot(kind);
-    ui::FormWindow& window = *form.window();
+    ui::FormWindow& target = *form.window();
     if (!s.placed) {
         place(s);
     }
-    if (window.isMinimized()) {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    if (target.isMinimized()) {
+        target.setWindowState(target.windowState() & ~Qt::WindowMinimized);
     }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    target.show();
+    target.raise();
+    target.activateWindow();
 }
 
 void WindowRegistry::hide(WindowKind kind) {
