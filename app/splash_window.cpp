@@ -5,6 +5,7 @@
 
 #include "app/application_info.h"
 #include "app/splash_layout.h"
+#include "app/warm_up.h"
 #include "app/window_registry.h"
 #include "ui/convert.h"
 #include "ui/widgets.h"
@@ -34,13 +35,14 @@ void SplashWindow::connectHandlers() {
 void SplashWindow::onLoad() {
     auto* version = control<ui::Label>("lblVersion");
     version->setCaption(QStringLiteral("Version %1.%2.%3")
-                         .arg(ApplicationInfo::major)
-                         .arg(ApplicationInfo::minor)
-                         .arg(ApplicationInfo::revision));
+                            .arg(ApplicationInfo::major)
+                            .arg(ApplicationInfo::minor)
+                            .arg(ApplicationInfo::revision));
     version->fitToText();
     auto* productName = control<ui::Label>("lblProductName");
     productName->setCaption(ui::toQString(ApplicationInfo::title));
     productName->fitToText();
+    warmUpBehind(*window());
 }
 
 void SplashWindow::handOver() {

@@ -1,6 +1,7 @@
 #include "ui/layout_builder.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHash>
 #include <QIcon>
 #include <QLineEdit>
@@ -80,18 +81,24 @@ QWidget* makeShape(const ControlSpec& spec, QWidget* parent) {
     return shape;
 }
 
+// A picture box shows its picture unscaled; an image stretches it to its rectangle.
+QPixmap pictureOf(const ControlSpec& spec) {
+    return spec.kind == Kind::Image ? picture(spec.picture, toQRect(spec.rect).size())
+                                    : picture(spec.picture);
+}
+
 QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
     switch (spec.kind) {
         case Kind::Frame:
             return new QWidget(parent);
         case Kind::PictureBox: {
             auto* box = new PictureBox(parent);
-            box->area()->setPicture(picture(spec.picture));
+            box->area()->setPicture(pictureOf(spec));
             return box;
         }
         case Kind::Image: {
             auto* image = new Image(parent);
-            image->setPicture(picture(spec.picture, toQRect(spec.rect).size()));
+            image->setPicture(pictureOf(spec));
             return image;
         }
         case Kind::Label:
@@ -191,6 +198,22 @@ std::unique_ptr<FormWindow> buildWindow(const WindowSpec& spec,
         }
     }
     return window;
+}
+
+void prepareWindow(const WindowSpec& spec) {
+    if (!spec.icon.empty()) {
+        static_cast<void>(picture(spec.icon));
+    }
+}
+
+void prepareControl(const ControlSpec& control) {
+    if (!control.picture.empty()) {
+        static_cast<void>(pictureOf(control));
+    }
+    if (control.kind != Kind::Timer) {
+        static_cast<void>(
+            QFontMetrics(toQFont(control.font)).tightBoundingRect(toQString(control.text)));
+    }
 }
 
 }  // namespace ui

@@ -14,4 +14,10 @@ namespace ui {
 [[nodiscard]] std::unique_ptr<FormWindow> buildWindow(const WindowSpec& spec,
                                                       std::span<const ControlSpec> controls);
 
+// The slow part of building a window, done ahead of time where the program would wait
+// anyway: decoding its icon and its controls' pictures, loading their fonts and laying out
+// their texts. Building the window later finds all of it ready. No widget is made.
+void prepareWindow(const WindowSpec& spec);
+void prepareControl(const ControlSpec& control);
+
 }  // namespace ui
