@@ -61,4 +61,21 @@ Memory memoryOf(int pid) {
     return memory;
 }
 
+long long cpuTicksOf(int pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    // The command name in parentheses may hold spaces: the fields are counted after it.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long long user = 0;
+    long long system = 0;
+    constexpr int kUserField = 12;  // utime, the 14th field, counted from the state (3rd)
+    for (int i = 0; i < kUserField; ++i) {
+        fields >> field;
+    }
+    fields >> user >> system;
+    return user + system;
+}
+
 }  // namespace session

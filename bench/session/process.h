@@ -29,4 +29,7 @@ struct Memory {
 // The process's resident and unique memory now, from /proc/PID/smaps_rollup.
 [[nodiscard]] Memory memoryOf(int pid);
 
+// The processor time that all threads of the process have used so far, in clock ticks.
+[[nodiscard]] long long cpuTicksOf(int pid);
+
 }  // namespace session

@@ -16,6 +16,9 @@ namespace {
 constexpr milliseconds kStartTimeout{20000};
 constexpr milliseconds kStepTimeout{5000};
 constexpr milliseconds kFocusWait{1000};
+constexpr milliseconds kBeforeTick{2500};
+constexpr milliseconds kIdle{300};
+constexpr milliseconds kIdlePoll{20};
 // Long enough for the program to finish whatever it does after its last paint.
 constexpr milliseconds kQuiet{400};
 constexpr char kHandOverKey = 'x';
@@ -118,6 +121,19 @@ const TrackedWindow& awaitFirstPainted(XDisplay& display, const Process& process
     return *first;
 }
 
+// Waits until the process has used no processor time for a while, or until `deadline`.
+void awaitIdle(XDisplay& display, int pid, Clock::time_point deadline) {
+    long long ticks = cpuTicksOf(pid);
+    Clock::time_point lastBusy = Clock::now();
+    while (Clock::now() < deadline && Clock::now() - lastBusy < kIdle) {
+        display.waitUntil([] { return false; }, kIdlePoll);
+        if (const long long now = cpuTicksOf(pid); now != ticks) {
+            ticks = now;
+            lastBusy = Clock::now();
+        }
+    }
+}
+
 void addMemory(Figures& figures, const std::string& when, int pid) {
     const Memory memory = memoryOf(pid);
     figures["rss_" + when + "_kib"] = memory.rssKiB;
@@ -150,6 +166,9 @@ Figures drive(XDisplay& display, const std::string& path, bool everyElement) {
     if (!display.waitUntil([&] { return display.focusedWindow() == splash.id; }, kFocusWait)) {
         require(display.activate(splash.id, kStepTimeout), "the first window took no focus");
     }
+    // The tick comes 3 s after the splash: by then the program has done whatever it does
+    // while the splash is up. The key stands in for the tick once the program is idle.
+    awaitIdle(display, pid, launched + kBeforeTick);
     const auto beforeKey = idsOf(display, pid);
     const Clock::time_point keyed = display.typeKey(kHandOverKey);
     const auto handedOver = awaitNewWindows(display, pid, beforeKey, keyed, 2, kStepTimeout);
