@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/application_info.h"
 #include "ui/convert.h"
@@ -122,7 +123,7 @@ void WindowRegistry::show(WindowKind kind) {
     if (ended_) {
         return;
     }
-    Form& form = loaded(kind);
+    const Form& form = loaded(kind);
     if (ended_ || !form.isLoaded()) {
         return;  // the load handler ended the program or closed the window
     }
@@ -143,7 +144,7 @@ void WindowRegistry::hide(WindowKind kind) {
     if (ended_) {
         return;
     }
-    Form& form = loaded(kind);
+    const Form& form = loaded(kind);
     if (form.isLoaded()) {
         form.window()->hide();
     }
@@ -190,10 +191,9 @@ void WindowRegistry::endIfNothingLoaded() {
     if (runningHandlers_ > 0) {
         return;
     }
-    for (const Slot& s : slots_) {
-        if (s.instance && s.instance->isLoaded()) {
-            return;
-        }
+    if (std::ranges::any_of(slots_,
+                            [](const Slot& s) { return s.instance && s.instance->isLoaded(); })) {
+        return;
     }
     ended_ = true;
     onEnd(0);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,8 @@ namespace chart {
 namespace {
 
 const ui::ControlSpec* visibleControl(std::string_view name) {
-    for (const ui::ControlSpec& control : kChartControls) {
-        if (control.name == name) {
-            return &control;
-        }
-    }
-    return nullptr;
+    const auto* found = std::ranges::find(kChartControls, name, &ui::ControlSpec::name);
+    return found != kChartControls.end() ? found : nullptr;
 }
 
 // What a screen reader says for the invisible regions: "Sodium, 11" for an element cell.

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPalette>
 #include <QResource>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -99,12 +100,8 @@ void registerBuiltInFamily(std::string_view family) {
 }
 
 std::string_view familyOf(std::string_view face) {
-    for (const auto& mapping : kFaces) {
-        if (mapping.face == face) {
-            return mapping.family;
-        }
-    }
-    return face;
+    const auto* found = std::ranges::find(kFaces, face, &FaceMapping::face);
+    return found != kFaces.end() ? found->family : face;
 }
 
 }  // namespace
@@ -116,13 +113,11 @@ QRect toQRect(const TwipRect& rect) {
 
 QColor toQColor(Colour colour) {
     if ((colour & kSystemColourBit) != 0) {
-        const int number = static_cast<int>(colour & 0xFFU);
-        for (const auto& system : kSystemColours) {
-            if (system.number == number) {
-                return QApplication::palette().color(QPalette::Active, system.role);
-            }
-        }
-        return QApplication::palette().color(QPalette::Active, QPalette::Window);
+        const auto* system = std::ranges::find(kSystemColours, static_cast<int>(colour & 0xFFU),
+                                               &SystemColour::number);
+        const QPalette::ColorRole role =
+            system != kSystemColours.end() ? system->role : QPalette::Window;
+        return QApplication::palette().color(QPalette::Active, role);
     }
     return {static_cast<int>(colour & 0xFFU), static_cast<int>((colour >> 8U) & 0xFFU),
             static_cast<int>((colour >> 16U) & 0xFFU)};
