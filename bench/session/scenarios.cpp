@@ -210,6 +210,8 @@ Figures drive(XDisplay& display, const std::string& path, bool everyElement) {
         if (number == kFirstElement) {
             continue;
         }
+        // As before the first click: the window manager's raising of the chart is not timed.
+        require(display.activate(chart, kStepTimeout), "the main window took no focus");
         const auto [window, ms] = clickForNewWindow(display, pid, chart, cellPoint(number));
         further.push_back(ms);
         awaitPainted(display, {window});
