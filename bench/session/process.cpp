@@ -56,6 +56,9 @@ Memory memoryOf(int pid) {
             memory.rssKiB = kib;
         } else if (key == "Private_Clean:" || key == "Private_Dirty:") {
             memory.ussKiB += kib;
+            if (key == "Private_Dirty:") {
+                memory.dirtyKiB = kib;
+            }
         }
     }
     return memory;

@@ -24,6 +24,9 @@ class Process {
 struct Memory {
     double rssKiB = 0;
     double ussKiB = 0;  // Private_Clean + Private_Dirty: what ending the process would free
+    // Private_Dirty alone: unlike USS it does not change when another process happens to map
+    // the same library pages.
+    double dirtyKiB = 0;
 };
 
 // The process's resident and unique memory now, from /proc/PID/smaps_rollup.

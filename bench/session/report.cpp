@@ -45,6 +45,8 @@ constexpr std::array kRows{
         Limit::Ratio, 1.3},
     Row{"USS, chart and welcome shown", "uss_shown_kib", Floor::Picture, "uss_shown_kib", Unit::MiB,
         Limit::Ratio, 2},
+    Row{"Private dirty, chart and welcome shown", "dirty_shown_kib", Floor::Picture,
+        "dirty_shown_kib", Unit::MiB, Limit::None, 0},
     Row{"USS added per further element window", "uss_per_further_window_kib", Floor::Own,
         "window_surface_kib", Unit::KiB, Limit::Ratio, 1},
     Row{"RSS added per further element window", "rss_per_further_window_kib", Floor::Own,

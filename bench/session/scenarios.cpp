@@ -138,6 +138,7 @@ void addMemory(Figures& figures, const std::string& when, int pid) {
     const Memory memory = memoryOf(pid);
     figures["rss_" + when + "_kib"] = memory.rssKiB;
     figures["uss_" + when + "_kib"] = memory.ussKiB;
+    figures["dirty_" + when + "_kib"] = memory.dirtyKiB;
 }
 
 // Clicks at `point` of `target`'s client area and waits for one new window of the process;
