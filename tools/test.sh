@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Elemra with its tests and runs the whole suite headless.
+# Installs what is missing, builds Elemra with its tests and runs the whole suite headless:
+# first built with AddressSanitizer and UndefinedBehaviorSanitizer, then as it ships. Either
+# run failing fails the script; the shipped build's summary comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 ./tools/install-dependencies.sh --tests
+
+# Unoptimised, so that it builds quickly. Under the sanitizers the event storm walks a fifth
+# of its usual steps per seed, and the packaging checks, which look at files rather than run
+# code, are left to the shipped build.
+sanitizers="$PWD/tests/sanitizers"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELEMRA_SANITIZE=ON
+cmake --build build-asan
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS="suppressions=$sanitizers/lsan.supp" \
+ELEMRA_STORM_STEPS=2500 \
+    ctest --test-dir build-asan --output-on-failure --timeout 600 --label-exclude packaging -j2
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 600
