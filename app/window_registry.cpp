@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <optional>
 
 #include "app/application_info.h"
 #include "ui/convert.h"
@@ -42,21 +43,34 @@ void destroyLater(std::unique_ptr<ui::FormWindow> window) {
     window.release()->deleteLater();
 }
 
-// The frame that the window manager puts around decorated windows, as seen on a window
-// already on screen; none is known before the first one is mapped.
-ui::FrameMargins knownFrameMargins() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || widget->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+// The frame that the window manager puts around a decorated window, as seen on a window
+// already on screen: one with the same frame style where there is one, since window managers
+// draw resizable frames thicker. None is known before the first decorated window is mapped.
+std::optional<ui::FrameMargins> frameOf(const QWidget& widget) {
+    const QRect outer = widget.frameGeometry();
+    const QRect inner = widget.geometry();
+    if (!widget.isVisible() || widget.windowFlags().testFlag(Qt::FramelessWindowHint) ||
+        outer == inner) {
+        return std::nullopt;
+    }
+    return ui::FrameMargins{inner.left() - outer.left(), inner.top() - outer.top(),
+                            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
+
+ui::FrameMargins knownFrameMargins(ui::Frame style) {
+    std::optional<ui::FrameMargins> other;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        const std::optional<ui::FrameMargins> frame = frameOf(*widget);
+        if (!frame) {
             continue;
         }
-        const QRect outer = widget->frameGeometry();
-        const QRect inner = widget->geometry();
-        if (outer != inner) {
-            return {inner.left() - outer.left(), inner.top() - outer.top(),
-                    outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+        const auto* form = qobject_cast<const ui::FormWindow*>(widget);
+        if (form != nullptr && form->spec().frame == style) {
+            return *frame;
         }
+        other = other.value_or(*frame);
     }
-    return {};
+    return other.value_or(ui::FrameMargins{});
 }
 
 }  // namespace
@@ -111,7 +125,7 @@ void WindowRegistry::place(Slot& s) {
     const QRect available = target.screen()->availableGeometry();
     const ui::FrameMargins frame = target.spec().frame == ui::Frame::FixedDialogBare
                                        ? ui::FrameMargins{}
-                                       : knownFrameMargins();
+                                       : knownFrameMargins(target.spec().frame);
     const ui::PixelRect client = ui::placeWindow(
         target.spec(), target.width(), target.height(),
         {available.x(), available.y(), available.width(), available.height()}, frame);
