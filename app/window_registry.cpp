@@ -65,7 +65,7 @@ ui::FrameMargins knownFrameMargins(ui::Frame style) {
             continue;
         }
         const auto* form = qobject_cast<const ui::FormWindow*>(widget);
-        if (form != nullptr && form->spec().frame == style) {
+        if (form != nullptr && form->design().frame == style) {
             return *frame;
         }
         other = other.value_or(*frame);
@@ -123,11 +123,11 @@ Form& WindowRegistry::loaded(WindowKind kind) {
 void WindowRegistry::place(Slot& s) {
     ui::FormWindow& target = *s.instance->window();
     const QRect available = target.screen()->availableGeometry();
-    const ui::FrameMargins frame = target.spec().frame == ui::Frame::FixedDialogBare
+    const ui::FrameMargins frame = target.design().frame == ui::Frame::FixedDialogBare
                                        ? ui::FrameMargins{}
-                                       : knownFrameMargins(target.spec().frame);
+                                       : knownFrameMargins(target.design().frame);
     const ui::PixelRect client = ui::placeWindow(
-        target.spec(), target.width(), target.height(),
+        target.design(), target.width(), target.height(),
         {available.x(), available.y(), available.width(), available.height()}, frame);
     target.setGeometry(client.left, client.top, client.width, client.height);
     s.placed = true;

@@ -7,7 +7,7 @@ namespace element_window {
 ElementWindow::ElementWindow(app::WindowRegistry& registry, app::WindowKind kind)
     : Form(registry, kind) {
     const ElementWindowLayoutTable table = elementWindowLayout(app::elementNumberOf(kind));
-    spec_ = table.window;
+    design_ = table.window;
     controls_ = table.controls;
 }
 

@@ -12,11 +12,11 @@ class ElementWindow : public app::Form {
   public:
     ElementWindow(app::WindowRegistry& registry, app::WindowKind kind);
 
-    [[nodiscard]] const ui::WindowSpec& windowSpec() const override { return spec_; }
+    [[nodiscard]] const ui::WindowSpec& windowSpec() const override { return design_; }
     [[nodiscard]] std::span<const ui::ControlSpec> controls() const override { return controls_; }
 
   private:
-    ui::WindowSpec spec_;
+    ui::WindowSpec design_;
     std::array<ui::ControlSpec, 9> controls_;
 };
 

@@ -127,16 +127,16 @@ QString familyFor(std::string_view face) {
     return toQString(familyOf(face));
 }
 
-QFont toQFont(const FontSpec& spec) {
-    const std::string_view family = familyOf(spec.face);
+QFont toQFont(const FontSpec& design) {
+    const std::string_view family = familyOf(design.face);
     registerBuiltInFamily(family);
     QFont font(toQString(family));
     // The layouts were made at 96 dots per inch; pixel sizes keep them exact whatever the
     // desktop's font DPI says. Every size used (8.25, 9.75 ... 32.25 pt) is a whole pixel.
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    font.setWeight(static_cast<QFont::Weight>(static_cast<int>(spec.weight)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
+    font.setWeight(static_cast<QFont::Weight>(static_cast<int>(design.weight)));
+    font.setItalic(design.italic);
+    font.setUnderline(design.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

@@ -10,17 +10,17 @@ namespace ui {
 
 namespace {
 
-Qt::WindowFlags flagsFor(const WindowSpec& spec) {
-    Qt::WindowFlags flags = spec.taskbarButton ? Qt::Window : Qt::Tool;
-    if (spec.frame == Frame::FixedDialogBare) {
+Qt::WindowFlags flagsFor(const WindowSpec& design) {
+    Qt::WindowFlags flags = design.taskbarButton ? Qt::Window : Qt::Tool;
+    if (design.frame == Frame::FixedDialogBare) {
         return flags | Qt::FramelessWindowHint;
     }
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowCloseButtonHint;
-    if (spec.minimiseBox) {
+    if (design.minimiseBox) {
         flags |= Qt::WindowMinimizeButtonHint;
     }
-    if (spec.maximiseBox) {
+    if (design.maximiseBox) {
         flags |= Qt::WindowMaximizeButtonHint;
     }
     return flags;
@@ -28,17 +28,18 @@ Qt::WindowFlags flagsFor(const WindowSpec& spec) {
 
 }  // namespace
 
-FormWindow::FormWindow(const WindowSpec& spec) : QWidget(nullptr, flagsFor(spec)), spec_(spec) {
-    setObjectName(toQString(spec.name));
-    setWindowTitle(toQString(spec.caption));
-    const QSize client(twipsToPixels(spec.clientWidth), twipsToPixels(spec.clientHeight));
-    if (spec.frame == Frame::Sizable) {
+FormWindow::FormWindow(const WindowSpec& design)
+    : QWidget(nullptr, flagsFor(design)), design_(design) {
+    setObjectName(toQString(design.name));
+    setWindowTitle(toQString(design.caption));
+    const QSize client(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
+    if (design.frame == Frame::Sizable) {
         resize(client);
     } else {
         setFixedSize(client);
     }
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, toQColor(spec.backColour));
+    palette.setColor(QPalette::Window, toQColor(design.backColour));
     setPalette(palette);
     setAutoFillBackground(true);
 }

@@ -13,9 +13,9 @@ class FormWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit FormWindow(const WindowSpec& spec);
+    explicit FormWindow(const WindowSpec& design);
 
-    [[nodiscard]] const WindowSpec& spec() const { return spec_; }
+    [[nodiscard]] const WindowSpec& design() const { return design_; }
 
     // The widget of a control of the layout, by its name.
     template <class T>
@@ -32,7 +32,7 @@ class FormWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    WindowSpec spec_;
+    WindowSpec design_;
 };
 
 }  // namespace ui

@@ -18,8 +18,8 @@ namespace ui {
 
 namespace {
 
-bool has(const ControlSpec& spec, Flag flag) {
-    return (spec.flags & flag) != 0;
+bool has(const ControlSpec& design, Flag flag) {
+    return (design.flags & flag) != 0;
 }
 
 Colour orDefault(Colour colour, Colour fallback) {
@@ -35,91 +35,91 @@ void setColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {
     widget.setPalette(palette);
 }
 
-QWidget* makeLabel(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeLabel(const ControlSpec& design, QWidget* parent) {
     auto* label = new Label(parent);
-    label->setFont(toQFont(spec.font));
-    label->setCaption(toQString(spec.text));
-    setColour(*label, QPalette::WindowText, orDefault(spec.foreColour, kButtonText));
-    if (has(spec, Opaque)) {
-        setColour(*label, QPalette::Window, orDefault(spec.backColour, kButtonFace));
+    label->setFont(toQFont(design.font));
+    label->setCaption(toQString(design.text));
+    setColour(*label, QPalette::WindowText, orDefault(design.foreColour, kButtonText));
+    if (has(design, Opaque)) {
+        setColour(*label, QPalette::Window, orDefault(design.backColour, kButtonFace));
         label->setAutoFillBackground(true);
     }
-    if (has(spec, AlignRight)) {
+    if (has(design, AlignRight)) {
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
-    label->setWordWrap(!has(spec, AutoSize));
-    if (has(spec, NoClicks)) {
+    label->setWordWrap(!has(design, AutoSize));
+    if (has(design, NoClicks)) {
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     return label;
 }
 
-QWidget* makeTextBox(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeTextBox(const ControlSpec& design, QWidget* parent) {
     auto* box = new QLineEdit(parent);
-    box->setText(toQString(spec.text));
-    box->setReadOnly(has(spec, ReadOnly));
-    setColour(*box, QPalette::Base, spec.backColour);
-    setColour(*box, QPalette::Text, spec.foreColour);
+    box->setText(toQString(design.text));
+    box->setReadOnly(has(design, ReadOnly));
+    setColour(*box, QPalette::Base, design.backColour);
+    setColour(*box, QPalette::Text, design.foreColour);
     return box;
 }
 
-QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
-    auto* button = new QPushButton(toQString(spec.text), parent);
-    if (has(spec, Graphical)) {
-        setColour(*button, QPalette::Button, spec.backColour);
+QWidget* makeButton(const ControlSpec& design, QWidget* parent) {
+    auto* button = new QPushButton(toQString(design.text), parent);
+    if (has(design, Graphical)) {
+        setColour(*button, QPalette::Button, design.backColour);
     }
-    button->setDefault(has(spec, DefaultButton));
-    button->setAutoDefault(has(spec, DefaultButton));
+    button->setDefault(has(design, DefaultButton));
+    button->setAutoDefault(has(design, DefaultButton));
     return button;
 }
 
-QWidget* makeShape(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeShape(const ControlSpec& design, QWidget* parent) {
     auto* shape = new Shape(parent);
-    shape->setColours(toQColor(orDefault(spec.backColour, kWindowBackground)),
-                      toQColor(orDefault(spec.foreColour, kWindowText)),
-                      has(spec, ThickOutline) ? 5 : 1);
+    shape->setColours(toQColor(orDefault(design.backColour, kWindowBackground)),
+                      toQColor(orDefault(design.foreColour, kWindowText)),
+                      has(design, ThickOutline) ? 5 : 1);
     return shape;
 }
 
 // A picture box shows its picture unscaled; an image stretches it to its rectangle.
-QPixmap pictureOf(const ControlSpec& spec) {
-    return spec.kind == Kind::Image ? picture(spec.picture, toQRect(spec.rect).size())
-                                    : picture(spec.picture);
+QPixmap pictureOf(const ControlSpec& design) {
+    return design.kind == Kind::Image ? picture(design.picture, toQRect(design.rect).size())
+                                      : picture(design.picture);
 }
 
-QWidget* makeWidget(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* makeWidget(const ControlSpec& design, QWidget* parent) {
+    switch (design.kind) {
         case Kind::Frame:
             return new QWidget(parent);
         case Kind::PictureBox: {
             auto* box = new PictureBox(parent);
-            box->area()->setPicture(pictureOf(spec));
+            box->area()->setPicture(pictureOf(design));
             return box;
         }
         case Kind::Image: {
             auto* image = new Image(parent);
-            image->setPicture(pictureOf(spec));
+            image->setPicture(pictureOf(design));
             return image;
         }
         case Kind::Label:
-            return makeLabel(spec, parent);
+            return makeLabel(design, parent);
         case Kind::Shape:
-            return makeShape(spec, parent);
+            return makeShape(design, parent);
         case Kind::TextBox:
-            return makeTextBox(spec, parent);
+            return makeTextBox(design, parent);
         case Kind::Button:
-            return makeButton(spec, parent);
+            return makeButton(design, parent);
         case Kind::Timer:
             break;
     }
     return nullptr;
 }
 
-void makeTimer(const ControlSpec& spec, QWidget& window) {
+void makeTimer(const ControlSpec& design, QWidget& window) {
     auto* timer = new QTimer(&window);
-    timer->setObjectName(toQString(spec.name));
-    timer->setInterval(spec.interval);
-    if (has(spec, Enabled)) {
+    timer->setObjectName(toQString(design.name));
+    timer->setInterval(design.interval);
+    if (has(design, Enabled)) {
         timer->start();
     }
 }
@@ -142,11 +142,11 @@ void setFocusOrder(std::vector<std::pair<int, QWidget*>> focusable) {
 
 }  // namespace
 
-std::unique_ptr<FormWindow> buildWindow(const WindowSpec& spec,
+std::unique_ptr<FormWindow> buildWindow(const WindowSpec& design,
                                         std::span<const ControlSpec> controls) {
-    auto window = std::make_unique<FormWindow>(spec);
-    if (!spec.icon.empty()) {
-        window->setWindowIcon(QIcon(picture(spec.icon)));
+    auto window = std::make_unique<FormWindow>(design);
+    if (!design.icon.empty()) {
+        window->setWindowIcon(QIcon(picture(design.icon)));
     }
     QHash<QString, QWidget*> containers;
     std::vector<QWidget*> stacked;
@@ -192,7 +192,7 @@ std::unique_ptr<FormWindow> buildWindow(const WindowSpec& spec,
         (*it)->raise();
     }
     setFocusOrder(std::move(focusable));
-    if (spec.keyPreview) {
+    if (design.keyPreview) {
         for (QWidget* child : window->findChildren<QWidget*>()) {
             child->installEventFilter(window.get());
         }
@@ -200,9 +200,9 @@ std::unique_ptr<FormWindow> buildWindow(const WindowSpec& spec,
     return window;
 }
 
-void prepareWindow(const WindowSpec& spec) {
-    if (!spec.icon.empty()) {
-        static_cast<void>(picture(spec.icon));
+void prepareWindow(const WindowSpec& design) {
+    if (!design.icon.empty()) {
+        static_cast<void>(picture(design.icon));
     }
 }
 

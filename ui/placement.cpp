@@ -14,18 +14,18 @@ int keepOnScreen(int outerStart, int outerLength, int screenStart, int screenLen
 
 }  // namespace
 
-PixelRect placeWindow(const WindowSpec& spec, int clientWidth, int clientHeight,
+PixelRect placeWindow(const WindowSpec& design, int clientWidth, int clientHeight,
                       const PixelRect& screen, const FrameMargins& frame) {
     const int outerWidth = clientWidth + frame.left + frame.right;
     const int outerHeight = clientHeight + frame.top + frame.bottom;
     int outerLeft = 0;
     int outerTop = 0;
-    if (spec.start == StartPosition::CentreScreen) {
+    if (design.start == StartPosition::CentreScreen) {
         outerLeft = screen.left + (screen.width - outerWidth) / 2;
         outerTop = screen.top + (screen.height - outerHeight) / 2;
     } else {
-        outerLeft = screen.left + twipsToPixels(spec.left) - frame.left;
-        outerTop = screen.top + twipsToPixels(spec.top) - frame.top;
+        outerLeft = screen.left + twipsToPixels(design.left) - frame.left;
+        outerTop = screen.top + twipsToPixels(design.top) - frame.top;
     }
     outerLeft = keepOnScreen(outerLeft, outerWidth, screen.left, screen.width);
     outerTop = keepOnScreen(outerTop, outerHeight, screen.top, screen.height);

@@ -14,12 +14,12 @@ struct FrameMargins {
     int bottom = 0;
 };
 
-// The client-area rectangle, in pixels, for a window of `spec` with `clientWidth` x
+// The client-area rectangle, in pixels, for a window of `design` with `clientWidth` x
 // `clientHeight` pixels on `screen` (its available area). Centred windows centre their outer
 // rectangle; the others put their client area at the layout's position. Either way the
 // whole outer rectangle is kept on the screen where it fits, and its top-left corner (title
 // bar and close box) stays on the screen where it does not.
-[[nodiscard]] PixelRect placeWindow(const WindowSpec& spec, int clientWidth, int clientHeight,
+[[nodiscard]] PixelRect placeWindow(const WindowSpec& design, int clientWidth, int clientHeight,
                                     const PixelRect& screen, const FrameMargins& frame);
 
 }  // namespace ui

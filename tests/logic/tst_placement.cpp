@@ -41,12 +41,12 @@ void PlacementTest::placesWindows() {
     QFETCH(QSize, client);
     QFETCH(QRect, screen);
     QFETCH(QRect, expected);
-    ui::WindowSpec spec{
+    ui::WindowSpec design{
         .start = centred ? ui::StartPosition::CentreScreen : ui::StartPosition::Manual,
         .left = 2325,
         .top = 435};
     const ui::PixelRect placed =
-        ui::placeWindow(spec, client.width(), client.height(),
+        ui::placeWindow(design, client.width(), client.height(),
                         {screen.x(), screen.y(), screen.width(), screen.height()}, {1, 24, 1, 1});
     QCOMPARE(QRect(placed.left, placed.top, placed.width, placed.height), expected);
 }
