@@ -42,10 +42,20 @@ window() {
     exit 1
 }
 
-# Captures window $1 with the frame the window manager drew around it into $2.
+# Captures the screen where window $1 and the frame the window manager drew around it stand,
+# with whatever lies in front of it, into $2.
 shoot() {
     sleep "0.$((4 * scale))"
-    import -frame -window "$1" "$out/$2$suffix.png"
+    local id=$1 x y w h left right top bottom
+    x=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')
+    y=$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')
+    w=$(xwininfo -id "$id" | awk '/Width:/ {print $2}')
+    h=$(xwininfo -id "$id" | awk '/Height:/ {print $2}')
+    read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= *//p' | tr -d ',' | awk '{print $1, $2, $3, $4}')
+    left=${left:-0} right=${right:-0} top=${top:-0} bottom=${bottom:-0}
+    import -window root -crop "$((w + left + right))x$((h + top + bottom))+$((x - left))+$((y - top))" \
+        +repage "$out/$2$suffix.png"
 }
 
 # Clicks at client pixel ($2, $3) of window $1, in layout pixels.
