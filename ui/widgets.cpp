@@ -9,14 +9,16 @@
 
 namespace ui {
 
-namespace {
-
-// A click is a press and a release over the same control, as on any push button.
-bool releasedInside(const QWidget& widget, const QMouseEvent& event) {
-    return event.button() == Qt::LeftButton && widget.rect().contains(event.position().toPoint());
+void ClickTracker::press(const QMouseEvent& event) {
+    pressed_ = event.button() == Qt::LeftButton;
 }
 
-}  // namespace
+bool ClickTracker::release(const QWidget& control, const QMouseEvent& event) {
+    const bool click = pressed_ && event.button() == Qt::LeftButton &&
+                       control.rect().contains(event.position().toPoint());
+    pressed_ = false;
+    return click;
+}
 
 Label::Label(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -52,15 +54,13 @@ void Label::fitToText() {
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
     event->accept();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && releasedInside(*this, *event);
-    pressed_ = false;
     event->accept();
-    if (click) {
+    if (click_.release(*this, *event)) {
         emit clicked();
     }
 }
@@ -96,15 +96,13 @@ void PictureArea::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void PictureArea::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton;
+    click_.press(*event);
     event->accept();
 }
 
 void PictureArea::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && releasedInside(*this, *event);
-    pressed_ = false;
     event->accept();
-    if (click) {
+    if (click_.release(*this, *event)) {
         emit clicked();
     }
 }

@@ -8,6 +8,18 @@
 
 namespace ui {
 
+// Tells a click, a left-button press and release over the same control as on any push
+// button, from the mouse events a control receives.
+class ClickTracker {
+  public:
+    void press(const QMouseEvent& event);
+    // True when this release completes a click on `control`.
+    [[nodiscard]] bool release(const QWidget& control, const QMouseEvent& event);
+
+  private:
+    bool pressed_ = false;
+};
+
 // A windowless label: transparent or opaque, and able to switch a single border on and off
 // at run time. It takes clicks over its whole rectangle.
 class Label : public QLabel {
@@ -39,7 +51,7 @@ class Label : public QLabel {
 
   private:
     int borderStyle_ = 0;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // The inner area of a picture box: draws the picture unscaled from its top-left corner and
@@ -62,7 +74,7 @@ class PictureArea : public QWidget {
 
   private:
     QPixmap picture_;
-    bool pressed_ = false;
+    ClickTracker click_;
 };
 
 // A picture box with the standard sunken border, 2 pixels on each side.
