@@ -50,10 +50,7 @@ enum Flag : std::uint32_t {
     ReadOnly = 1U << 4,       // text boxes
     Graphical = 1U << 5,      // buttons: painted in the back colour
     DefaultButton = 1U << 6,  // buttons: Enter presses it
-    SizeToPicture = 1U << 7,  // picture boxes: the picture plus the border
-    NoBorder = 1U << 8,       // picture boxes
     Enabled = 1U << 9,        // timers: count from the moment the window is loaded
-    NoClicks = 1U << 10,      // labels and images that let clicks through
     IconPointer = 1U << 11,   // mouse pointer over the control
     ThickOutline = 1U << 12,  // shapes: a 5-pixel outline
 };

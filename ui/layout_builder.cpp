@@ -48,9 +48,6 @@ QWidget* makeLabel(const ControlSpec& design, QWidget* parent) {
         label->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     label->setWordWrap(!has(design, AutoSize));
-    if (has(design, NoClicks)) {
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
     return label;
 }
 
