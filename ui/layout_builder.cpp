@@ -37,7 +37,6 @@ void setColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {
 
 QWidget* makeLabel(const ControlSpec& design, QWidget* parent) {
     auto* label = new Label(parent);
-    label->setFont(toQFont(design.font));
     label->setCaption(toQString(design.text));
     setColour(*label, QPalette::WindowText, orDefault(design.foreColour, kButtonText));
     if (has(design, Opaque)) {

@@ -28,10 +28,21 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 
 void Label::setCaption(const QString& text) {
     setText(text);
+    moveInPastOverhang();
+}
+
+void Label::moveInPastOverhang() {
     const QFontMetrics metrics(font());
-    const QRect ink = metrics.tightBoundingRect(text);
+    const QRect ink = metrics.tightBoundingRect(text());
     setContentsMargins(std::max(0, -ink.left()), std::max(0, -(metrics.ascent() + ink.top())), 0,
                        0);
+}
+
+void Label::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        moveInPastOverhang();
+    }
 }
 
 void Label::setBorderStyle(int style) {

@@ -45,11 +45,13 @@ class Label : public QLabel {
     void clicked();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void moveInPastOverhang();
     int borderStyle_ = 0;
     ClickTracker click_;
 };
