@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 
@@ -47,14 +48,15 @@ void destroyLater(std::unique_ptr<ui::FormWindow> window) {
 // already on screen: one with the same frame style where there is one, since window managers
 // draw resizable frames thicker. None is known before the first decorated window is mapped.
 std::optional<ui::FrameMargins> frameOf(const QWidget& widget) {
-    const QRect outer = widget.frameGeometry();
-    const QRect inner = widget.geometry();
+    // The margins the window manager reported, not a difference of two rectangles that may be
+    // updated at different moments while a window moves.
+    const QWindow* handle = widget.windowHandle();
     if (!widget.isVisible() || widget.windowFlags().testFlag(Qt::FramelessWindowHint) ||
-        outer == inner) {
+        handle == nullptr || handle->frameMargins().isNull()) {
         return std::nullopt;
     }
-    return ui::FrameMargins{inner.left() - outer.left(), inner.top() - outer.top(),
-                            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    const QMargins margins = handle->frameMargins();
+    return ui::FrameMargins{margins.left(), margins.top(), margins.right(), margins.bottom()};
 }
 
 ui::FrameMargins knownFrameMargins(ui::Frame style) {
