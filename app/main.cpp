@@ -1,8 +1,8 @@
 #include <QApplication>
 
-#include "app/application_info.h"
+#include "app/info/application_info.h"
 #include "app/compose.h"
-#include "app/window_registry.h"
+#include "app/registry/window_registry.h"
 #include "ui/convert.h"
 
 int main(int argc, char* argv[]) {

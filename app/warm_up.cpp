@@ -4,15 +4,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <iterator>
 #include <span>
 #include <vector>
 
-#include "app/welcome_layout.h"
-#include "chart/chart_layout.h"
-#include "element_window/element_window_layout.h"
 #include "ui/layout_builder.h"
 
 namespace app {
@@ -21,34 +17,22 @@ namespace {
 
 using Steps = std::vector<std::function<void()>>;
 
-void addControls(Steps& steps, std::span<const ui::ControlSpec> controls) {
-    std::ranges::transform(controls, std::back_inserter(steps), [](const ui::ControlSpec& control) {
-        return std::function<void()>([&control] { ui::prepareControl(control); });
-    });
-}
-
-// The windows after the splash, in the order the user meets them.
-Steps windowsAfterTheSplash() {
-    // The invisible regions over the chart's cells have the default font and no text.
-    static constexpr std::array kRegion{ui::ControlSpec{.name = "Label1", .kind = ui::Kind::Label}};
-    // Every element window has the same background and fonts: one stands for all of them.
-    static const element_window::ElementWindowLayoutTable element =
-        element_window::elementWindowLayout(1);
+Steps stepsFor(std::span<const ui::WindowLayout> windows) {
     Steps steps;
-    steps.emplace_back([] { ui::prepareWindow(chart::kChartWindow); });
-    addControls(steps, std::span(&chart::kChartPicture, 1));
-    addControls(steps, chart::kChartControls);
-    addControls(steps, kRegion);
-    steps.emplace_back([] { ui::prepareWindow(kWelcomeWindow); });
-    addControls(steps, kWelcomeControls);
-    steps.emplace_back([] { ui::prepareWindow(element.window); });
-    addControls(steps, element.controls);
+    for (const ui::WindowLayout& layout : windows) {
+        steps.emplace_back([&layout] { ui::prepareWindow(layout.window); });
+        std::ranges::transform(
+            layout.controls, std::back_inserter(steps), [](const ui::ControlDesign& control) {
+                return std::function<void()>([&control] { ui::prepareControl(control); });
+            });
+    }
     return steps;
 }
 
 class WarmUp : public QObject {
   public:
-    explicit WarmUp(QWidget& splash) : QObject(&splash), steps_(windowsAfterTheSplash()) {
+    WarmUp(QWidget& splash, std::span<const ui::WindowLayout> windows)
+        : QObject(&splash), steps_(stepsFor(windows)) {
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, this, [this] { step(); });
         splash.installEventFilter(this);
@@ -80,8 +64,8 @@ class WarmUp : public QObject {
 
 }  // namespace
 
-void warmUpBehind(QWidget& splash) {
-    new WarmUp(splash);  // owned by the splash
+void warmUpBehind(QWidget& splash, std::span<const ui::WindowLayout> windows) {
+    new WarmUp(splash, windows);  // owned by the splash
 }
 
 }  // namespace app

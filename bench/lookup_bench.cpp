@@ -22,10 +22,10 @@ BENCHMARK_CAPTURE(findElement, accepted_longest, std::string("Rutherfordium"));
 BENCHMARK_CAPTURE(findElement, near_miss, std::string("Sodiun"));
 BENCHMARK_CAPTURE(findElement, near_miss_case, std::string("sODIUM"));
 
-// Junk from one character longer than the longest accepted text up to a pasted mebibyte:
-// the fitted curve must come out flat.
+// Junk from one character longer than the longest accepted text ("Rutherfordium", 13) up to a
+// pasted mebibyte, as the search box hands it over: the fitted curve must come out flat.
 void findElementJunk(benchmark::State& state) {
-    const std::string text(static_cast<std::size_t>(state.range(0)), 'x');
+    const std::u16string text(static_cast<std::size_t>(state.range(0)), u'x');
     for ([[maybe_unused]] const auto& _ : state) {
         benchmark::DoNotOptimize(search::findElement(text));
     }
@@ -33,7 +33,7 @@ void findElementJunk(benchmark::State& state) {
 }
 
 BENCHMARK(findElementJunk)
-    ->Arg(static_cast<std::int64_t>(search::longestAcceptedText()) + 1)
+    ->Arg(14)
     ->RangeMultiplier(32)
     ->Range(1 << 5, 1 << 20)
     ->Complexity(benchmark::o1);

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/compose.h"
-#include "app/window_registry.h"
+#include "app/registry/window_registry.h"
 #include "chart/chart_window.h"
 #include "element_window/element_window.h"
 #include "ui/layout_builder.h"

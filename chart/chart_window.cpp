@@ -2,11 +2,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
-#include <string>
-#include <vector>
+#include <string_view>
 
-#include "app/window_registry.h"
+#include "app/info/author.h"
+#include "app/registry/window_registry.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_regions.h"
 #include "elements/element_catalogue.h"
@@ -18,57 +17,10 @@ namespace chart {
 
 namespace {
 
-const ui::ControlSpec* visibleControl(std::string_view name) {
-    const auto* found = std::ranges::find(kChartControls, name, &ui::ControlSpec::name);
-    return found != kChartControls.end() ? found : nullptr;
-}
-
-// What a screen reader says for the invisible regions: "Sodium, 11" for an element cell.
-std::string_view regionName(const ClickTarget& target) {
-    static const std::vector<std::string> elementNames = [] {
-        std::vector<std::string> names;
-        for (int n = 1; n <= elements::ElementCatalogue::count(); ++n) {
-            const elements::ElementRecord& record = elements::ElementCatalogue::record(n);
-            names.push_back(std::string(record.name) + ", " + std::string(record.numberText));
-        }
-        return names;
-    }();
-    if (target.region >= 1 && target.region <= elements::ElementCatalogue::count()) {
-        return elementNames[static_cast<std::size_t>(target.region - 1)];
-    }
-    if (target.name == "Label110") {
-        return "Lanthanide series, elements 57 to 71: shows where they stand";
-    }
-    if (target.name == "Label111") {
-        return "Actinide series, elements 89 to 103: shows where they stand";
-    }
-    if (target.name == "state") {
-        return "Legend of the states of matter: opens the states legend";
-    }
-    return {};
-}
-
-// The whole layout: the picture box, then every control inside it stacked as the region
-// table orders them, with the visible controls' own rows and `Shape1` behind the hint
-// labels and above the regions.
-std::vector<ui::ControlSpec> makeLayout() {
-    std::vector<ui::ControlSpec> layout{kChartPicture};
-    for (const ClickTarget& target : stackingOrder()) {
-        if (target.name == "state") {
-            layout.push_back(*visibleControl("Shape1"));
-        }
-        if (const ui::ControlSpec* visible = visibleControl(target.name)) {
-            layout.push_back(*visible);
-        } else {
-            layout.push_back({.name = target.name,
-                              .kind = ui::Kind::Label,
-                              .rect = target.rect,
-                              .parent = "Picture1",
-                              .tabIndex = target.region > 0 ? target.region : 114,
-                              .accessibleName = regionName(target)});
-        }
-    }
-    return layout;
+// What a screen reader says for an element's region: "Sodium, 11".
+QString spokenName(int number) {
+    const elements::ElementRecord& record = elements::ElementCatalogue::record(number);
+    return ui::toQString(record.name) + QStringLiteral(", ") + ui::toQString(record.numberText);
 }
 
 constexpr const char* kNotFound = "Not found!!! Enter spellings correctly & Try Again!";
@@ -78,32 +30,24 @@ constexpr const char* kActinides = "Actinide Series- go through arrows,given bel
 }  // namespace
 
 ChartWindow::ChartWindow(app::WindowRegistry& registry, app::WindowKind kind)
-    : Form(registry, kind) {}
-
-const ui::WindowSpec& ChartWindow::windowSpec() const {
-    return kChartWindow;
-}
-
-std::span<const ui::ControlSpec> ChartWindow::controls() const {
-    static const std::vector<ui::ControlSpec> layout = makeLayout();
-    return layout;
-}
+    : Form(registry, kind, kChartLayout) {}
 
 void ChartWindow::connectHandlers() {
     for (const ClickTarget& target : elementRegions()) {
         auto* region = control<ui::Label>(target.name);
         elementRegions_[static_cast<std::size_t>(target.region - 1)] = region;
+        region->setAccessibleName(spokenName(target.region));
         QObject::connect(region, &ui::Label::clicked,
                          [this, number = target.region] { selectElement(number); });
     }
-    QObject::connect(control<ui::Label>("Label110"), &ui::Label::clicked,
+    QObject::connect(control<ui::Label>(kLanthanideRegion), &ui::Label::clicked,
                      [this] { registry().messageBox(QString::fromLatin1(kLanthanides)); });
-    QObject::connect(control<ui::Label>("Label111"), &ui::Label::clicked,
+    QObject::connect(control<ui::Label>(kActinideRegion), &ui::Label::clicked,
                      [this] { registry().messageBox(QString::fromLatin1(kActinides)); });
-    QObject::connect(control<ui::Label>("state"), &ui::Label::clicked,
+    QObject::connect(control<ui::Label>(kLegendRegion), &ui::Label::clicked,
                      [this] { registry().show(app::WindowKind::state11); });
-    QObject::connect(control<QPushButton>("search"), &QPushButton::clicked, [this] { search(); });
-    control<ui::Label>("site")->setToolTip(ui::toQString(app::kAuthorSite));
+    QObject::connect(control<QPushButton>(kSearchButton), &QPushButton::clicked, [this] { search(); });
+    control<ui::Label>(kSite)->setToolTip(ui::toQString(app::kAuthorSite));
 }
 
 void ChartWindow::onUnload() {
@@ -118,12 +62,11 @@ void ChartWindow::selectElement(int number) {
 }
 
 void ChartWindow::search() {
-    auto* box = control<QLineEdit>("se");
+    auto* box = control<QLineEdit>(kSearchBox);
     const QString text = box->text();
-    // Anything longer than every accepted text is rejected before it is converted.
-    const int element = static_cast<std::size_t>(text.size()) > search::longestAcceptedText()
-                            ? 0
-                            : search::findElement(text.toStdString());
+    const int element = search::findElement(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                            static_cast<std::size_t>(text.size())));
     if (element != 0) {
         registry().show(app::elementWindow(element));
         return;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/form.h"
+#include "app/registry/form.h"
 
 namespace ui {
 class Label;
@@ -15,8 +15,6 @@ class ChartWindow : public app::Form {
   public:
     ChartWindow(app::WindowRegistry& registry, app::WindowKind kind);
 
-    [[nodiscard]] const ui::WindowSpec& windowSpec() const override;
-    [[nodiscard]] std::span<const ui::ControlSpec> controls() const override;
     void connectHandlers() override;
     void onUnload() override;
 

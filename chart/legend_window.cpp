@@ -4,12 +4,7 @@
 
 namespace chart {
 
-const ui::WindowSpec& LegendWindow::windowSpec() const {
-    return kLegendWindow;
-}
-
-std::span<const ui::ControlSpec> LegendWindow::controls() const {
-    return kLegendControls;
-}
+LegendWindow::LegendWindow(app::WindowRegistry& registry, app::WindowKind kind)
+    : Form(registry, kind, kLegendLayout) {}
 
 }  // namespace chart

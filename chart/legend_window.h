@@ -1,16 +1,13 @@
 #pragma once
 
-#include "app/form.h"
+#include "app/registry/form.h"
 
 namespace chart {
 
 // The colour key of the states of matter; it has no behaviour of its own.
 class LegendWindow : public app::Form {
   public:
-    using Form::Form;
-
-    [[nodiscard]] const ui::WindowSpec& windowSpec() const override;
-    [[nodiscard]] std::span<const ui::ControlSpec> controls() const override;
+    LegendWindow(app::WindowRegistry& registry, app::WindowKind kind);
 };
 
 }  // namespace chart

@@ -6,8 +6,6 @@
 #include <span>
 #include <string_view>
 
-#include "elements/element_catalogue.h"
-
 namespace search {
 namespace {
 
@@ -155,7 +153,7 @@ static_assert(kTable.size() == 444);
 static_assert(std::ranges::adjacent_find(kSorted, {}, &SearchEntry::text) == kSorted.end(),
               "a text may belong to one element only");
 static_assert(std::ranges::all_of(kTable, [](const SearchEntry& e) {
-    return !e.text.empty() && elements::ElementCatalogue::isElementNumber(e.element);
+    return !e.text.empty() && e.element > 0;
 }));
 
 }  // namespace
@@ -164,15 +162,24 @@ std::span<const SearchEntry> searchTable() {
     return kTable;
 }
 
-std::size_t longestAcceptedText() {
-    return kLongest;
-}
-
-int findElement(std::string_view text) {
-    // A pasted novel must not cost more than a name: its length alone rules it out.
+int findElement(std::u16string_view text) {
+    // Longer than every accepted text: its length alone rules it out, before it is read.
     if (text.size() > kLongest) {
         return 0;
     }
+    std::array<char, kLongest> narrow{};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Every accepted text is plain ASCII; anything beyond it cannot match.
+        if (text[i] > 0x7F) {
+            return 0;
+        }
+        narrow.at(i) = static_cast<char>(text[i]);
+    }
+    return findElement(std::string_view(narrow.data(), text.size()));
+}
+
+// The comparisons look at the lengths first, so a pasted novel costs no more than a name.
+int findElement(std::string_view text) {
     const auto found = std::ranges::lower_bound(kSorted, text, sortsBefore, &SearchEntry::text);
     return found != kSorted.end() && found->text == text ? found->element : 0;
 }

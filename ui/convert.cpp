@@ -12,8 +12,6 @@ namespace ui {
 
 namespace {
 
-constexpr Colour kSystemColourBit = 0x80000000U;
-
 struct SystemColour {
     int number;
     QPalette::ColorRole role;
@@ -82,8 +80,6 @@ void addBuiltInFont(const QString& path) {
     QFontDatabase::addApplicationFontFromData(data);
 }
 
-// A built-in family is registered the first time a control asks for it, so the splash
-// does not wait for faces that only later windows use.
 void registerBuiltInFamily(std::string_view family) {
     static std::array<bool, kFamilies.size()> registered{};
     for (std::size_t i = 0; i < kFamilies.size(); ++i) {
@@ -127,10 +123,14 @@ QString familyFor(std::string_view face) {
     return toQString(familyOf(face));
 }
 
-QFont toQFont(const FontSpec& design) {
-    const std::string_view family = familyOf(design.face);
-    registerBuiltInFamily(family);
-    QFont font(toQString(family));
+// A built-in family is registered the first time a control asks for it, so the splash
+// does not wait for faces that only later windows use.
+void registerFontFamily(const FontDesign& design) {
+    registerBuiltInFamily(familyOf(design.face));
+}
+
+QFont toQFont(const FontDesign& design) {
+    QFont font(familyFor(design.face));
     // The layouts were made at 96 dots per inch; pixel sizes keep them exact whatever the
     // desktop's font DPI says. Every size used (8.25, 9.75 ... 32.25 pt) is a whole pixel.
     font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));

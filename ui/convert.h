@@ -13,7 +13,10 @@ namespace ui {
 
 [[nodiscard]] QRect toQRect(const TwipRect& rect);
 [[nodiscard]] QColor toQColor(Colour colour);
-[[nodiscard]] QFont toQFont(const FontSpec& font);
+// The font of a design. Its family must have been registered for it to be found.
+[[nodiscard]] QFont toQFont(const FontDesign& font);
+// Registers the built-in family that stands in for the design's face, once per family.
+void registerFontFamily(const FontDesign& font);
 [[nodiscard]] QString toQString(std::string_view text);
 
 // The free font family that stands in for a face name of the layouts.

@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-Qt::WindowFlags flagsFor(const WindowSpec& design) {
+Qt::WindowFlags flagsFor(const WindowDesign& design) {
     Qt::WindowFlags flags = design.taskbarButton ? Qt::Window : Qt::Tool;
     if (design.frame == Frame::FixedDialogBare) {
         return flags | Qt::FramelessWindowHint;
@@ -28,7 +28,7 @@ Qt::WindowFlags flagsFor(const WindowSpec& design) {
 
 }  // namespace
 
-FormWindow::FormWindow(const WindowSpec& design)
+FormWindow::FormWindow(const WindowDesign& design)
     : QWidget(nullptr, flagsFor(design)), design_(design) {
     setObjectName(toQString(design.name));
     setWindowTitle(toQString(design.caption));

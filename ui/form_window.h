@@ -7,15 +7,15 @@
 
 namespace ui {
 
-// A top-level window built from a WindowSpec. Closing it (close box, system close command,
+// A top-level window built from a WindowDesign. Closing it (close box, system close command,
 // the window manager) does not destroy it: the owner decides through `onCloseRequested`.
 class FormWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit FormWindow(const WindowSpec& design);
+    explicit FormWindow(const WindowDesign& design);
 
-    [[nodiscard]] const WindowSpec& design() const { return design_; }
+    [[nodiscard]] const WindowDesign& design() const { return design_; }
 
     // The widget of a control of the layout, by its name.
     template <class T>
@@ -32,7 +32,7 @@ class FormWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    WindowSpec design_;
+    WindowDesign design_;
 };
 
 }  // namespace ui

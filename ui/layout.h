@@ -1,28 +1,21 @@
 #pragma once
 
-// A window's fixed layout written as data: one WindowSpec and a table of ControlSpec rows,
+// A window's fixed layout written as data: one WindowDesign and a table of ControlDesign rows,
 // listed front to back as the designer stacked them. `buildWindow` turns them into widgets.
+// Plain C++: the tables are read without widgets too (the chart's hit test, the artwork).
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "ui/colour.h"
 #include "ui/twips.h"
 
 namespace ui {
 
-// 0x00BBGGRR (red in the low byte), or 0x800000nn for the system colour number nn.
-using Colour = std::uint32_t;
-
-inline constexpr Colour kButtonFace = 0x8000000F;
-inline constexpr Colour kButtonText = 0x80000012;
-inline constexpr Colour kWindowText = 0x80000008;
-inline constexpr Colour kWindowBackground = 0x80000005;
-inline constexpr Colour kNoColour = 0xFFFFFFFF;  // keep the control's own default
-
 enum class Weight : std::uint16_t { Normal = 400, SemiBold = 600, Bold = 700 };
 
-struct FontSpec {
+struct FontDesign {
     std::string_view face = "MS Sans Serif";
     double points = 8.25;
     Weight weight = Weight::Normal;
@@ -56,12 +49,12 @@ enum Flag : std::uint32_t {
 };
 using Flags = std::uint32_t;
 
-struct ControlSpec {
+struct ControlDesign {
     std::string_view name;
     Kind kind = Kind::Label;
     TwipRect rect{};
     std::string_view text{};
-    FontSpec font{};
+    FontDesign font{};
     Colour foreColour = kNoColour;
     Colour backColour = kNoColour;
     Flags flags = None;
@@ -80,7 +73,7 @@ enum class Frame : std::uint8_t {
 
 enum class StartPosition : std::uint8_t { CentreScreen, Manual };
 
-struct WindowSpec {
+struct WindowDesign {
     std::string_view name;
     std::string_view caption{};
     Frame frame = Frame::Sizable;
@@ -95,6 +88,12 @@ struct WindowSpec {
     Colour backColour = kButtonFace;
     std::string_view icon{};  // resource name; empty for none of its own
     bool keyPreview = false;
+};
+
+// A window's whole fixed layout: the window and its controls, front to back.
+struct WindowLayout {
+    WindowDesign window;
+    std::span<const ControlDesign> controls;
 };
 
 }  // namespace ui

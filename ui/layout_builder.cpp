@@ -18,7 +18,7 @@ namespace ui {
 
 namespace {
 
-bool has(const ControlSpec& design, Flag flag) {
+bool has(const ControlDesign& design, Flag flag) {
     return (design.flags & flag) != 0;
 }
 
@@ -35,7 +35,7 @@ void setColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {
     widget.setPalette(palette);
 }
 
-QWidget* makeLabel(const ControlSpec& design, QWidget* parent) {
+QWidget* makeLabel(const ControlDesign& design, QWidget* parent) {
     auto* label = new Label(parent);
     label->setCaption(toQString(design.text));
     setColour(*label, QPalette::WindowText, orDefault(design.foreColour, kButtonText));
@@ -50,7 +50,7 @@ QWidget* makeLabel(const ControlSpec& design, QWidget* parent) {
     return label;
 }
 
-QWidget* makeTextBox(const ControlSpec& design, QWidget* parent) {
+QWidget* makeTextBox(const ControlDesign& design, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setText(toQString(design.text));
     box->setReadOnly(has(design, ReadOnly));
@@ -59,7 +59,7 @@ QWidget* makeTextBox(const ControlSpec& design, QWidget* parent) {
     return box;
 }
 
-QWidget* makeButton(const ControlSpec& design, QWidget* parent) {
+QWidget* makeButton(const ControlDesign& design, QWidget* parent) {
     auto* button = new QPushButton(toQString(design.text), parent);
     if (has(design, Graphical)) {
         setColour(*button, QPalette::Button, design.backColour);
@@ -69,7 +69,7 @@ QWidget* makeButton(const ControlSpec& design, QWidget* parent) {
     return button;
 }
 
-QWidget* makeShape(const ControlSpec& design, QWidget* parent) {
+QWidget* makeShape(const ControlDesign& design, QWidget* parent) {
     auto* shape = new Shape(parent);
     shape->setColours(toQColor(orDefault(design.backColour, kWindowBackground)),
                       toQColor(orDefault(design.foreColour, kWindowText)),
@@ -78,12 +78,12 @@ QWidget* makeShape(const ControlSpec& design, QWidget* parent) {
 }
 
 // A picture box shows its picture unscaled; an image stretches it to its rectangle.
-QPixmap pictureOf(const ControlSpec& design) {
+QPixmap pictureOf(const ControlDesign& design) {
     return design.kind == Kind::Image ? picture(design.picture, toQRect(design.rect).size())
                                       : picture(design.picture);
 }
 
-QWidget* makeWidget(const ControlSpec& design, QWidget* parent) {
+QWidget* makeWidget(const ControlDesign& design, QWidget* parent) {
     switch (design.kind) {
         case Kind::Frame:
             return new QWidget(parent);
@@ -111,7 +111,7 @@ QWidget* makeWidget(const ControlSpec& design, QWidget* parent) {
     return nullptr;
 }
 
-void makeTimer(const ControlSpec& design, QWidget& window) {
+void makeTimer(const ControlDesign& design, QWidget& window) {
     auto* timer = new QTimer(&window);
     timer->setObjectName(toQString(design.name));
     timer->setInterval(design.interval);
@@ -138,8 +138,8 @@ void setFocusOrder(std::vector<std::pair<int, QWidget*>> focusable) {
 
 }  // namespace
 
-std::unique_ptr<FormWindow> buildWindow(const WindowSpec& design,
-                                        std::span<const ControlSpec> controls) {
+std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
+                                        std::span<const ControlDesign> controls) {
     auto window = std::make_unique<FormWindow>(design);
     if (!design.icon.empty()) {
         window->setWindowIcon(QIcon(picture(design.icon)));
@@ -148,7 +148,7 @@ std::unique_ptr<FormWindow> buildWindow(const WindowSpec& design,
     std::vector<QWidget*> stacked;
     std::vector<std::pair<int, QWidget*>> focusable;
     stacked.reserve(controls.size());
-    for (const ControlSpec& control : controls) {
+    for (const ControlDesign& control : controls) {
         if (control.kind == Kind::Timer) {
             makeTimer(control, *window);
             continue;
@@ -164,6 +164,7 @@ std::unique_ptr<FormWindow> buildWindow(const WindowSpec& design,
         } else {
             widget->setGeometry(toQRect(control.rect));
         }
+        registerFontFamily(control.font);
         widget->setFont(toQFont(control.font));
         if (!control.accessibleName.empty()) {
             widget->setAccessibleName(toQString(control.accessibleName));
@@ -196,17 +197,18 @@ std::unique_ptr<FormWindow> buildWindow(const WindowSpec& design,
     return window;
 }
 
-void prepareWindow(const WindowSpec& design) {
+void prepareWindow(const WindowDesign& design) {
     if (!design.icon.empty()) {
         static_cast<void>(picture(design.icon));
     }
 }
 
-void prepareControl(const ControlSpec& control) {
+void prepareControl(const ControlDesign& control) {
     if (!control.picture.empty()) {
         static_cast<void>(pictureOf(control));
     }
     if (control.kind != Kind::Timer) {
+        registerFontFamily(control.font);
         static_cast<void>(
             QFontMetrics(toQFont(control.font)).tightBoundingRect(toQString(control.text)));
     }

@@ -11,13 +11,13 @@ namespace ui {
 // Builds a window and every control of its layout table at their layout values. Controls
 // are stacked as listed, the first on top; a control names its container in `parent`,
 // which must stand earlier in the table.
-[[nodiscard]] std::unique_ptr<FormWindow> buildWindow(const WindowSpec& design,
-                                                      std::span<const ControlSpec> controls);
+[[nodiscard]] std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
+                                                      std::span<const ControlDesign> controls);
 
 // The slow part of building a window, done ahead of time where the program would wait
 // anyway: decoding its icon and its controls' pictures, loading their fonts and laying out
 // their texts. Building the window later finds all of it ready. No widget is made.
-void prepareWindow(const WindowSpec& design);
-void prepareControl(const ControlSpec& control);
+void prepareWindow(const WindowDesign& design);
+void prepareControl(const ControlDesign& control);
 
 }  // namespace ui

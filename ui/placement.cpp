@@ -14,7 +14,7 @@ int keepOnScreen(int outerStart, int outerLength, int screenStart, int screenLen
 
 }  // namespace
 
-PixelRect placeWindow(const WindowSpec& design, int clientWidth, int clientHeight,
+PixelRect placeWindow(const WindowDesign& design, int clientWidth, int clientHeight,
                       const PixelRect& screen, const FrameMargins& frame) {
     const int outerWidth = clientWidth + frame.left + frame.right;
     const int outerHeight = clientHeight + frame.top + frame.bottom;

@@ -19,7 +19,7 @@ struct FrameMargins {
 // rectangle; the others put their client area at the layout's position. Either way the
 // whole outer rectangle is kept on the screen where it fits, and its top-left corner (title
 // bar and close box) stays on the screen where it does not.
-[[nodiscard]] PixelRect placeWindow(const WindowSpec& design, int clientWidth, int clientHeight,
+[[nodiscard]] PixelRect placeWindow(const WindowDesign& design, int clientWidth, int clientHeight,
                                     const PixelRect& screen, const FrameMargins& frame);
 
 }  // namespace ui

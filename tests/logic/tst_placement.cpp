@@ -41,7 +41,7 @@ void PlacementTest::placesWindows() {
     QFETCH(QSize, client);
     QFETCH(QRect, screen);
     QFETCH(QRect, expected);
-    ui::WindowSpec design{
+    ui::WindowDesign design{
         .start = centred ? ui::StartPosition::CentreScreen : ui::StartPosition::Manual,
         .left = 2325,
         .top = 435};

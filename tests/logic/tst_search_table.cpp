@@ -65,6 +65,7 @@ class TestSearchTable : public QObject {
     void everyEntryAndItsNearMissesAgreeWithTheOrderedSearch_data();
     void everyEntryAndItsNearMissesAgreeWithTheOrderedSearch();
     void tableHoldsEachTextOnceInChartOrder();
+    void searchBoxTextFindsWhatBytesFind();
     void everyElementHasItsFourForms_data();
     void everyElementHasItsFourForms();
     void lookup_data();
@@ -115,10 +116,23 @@ void TestSearchTable::tableHoldsEachTextOnceInChartOrder() {
     QCOMPARE(distinct.size(), 444);
     // Equal lists also mean that the texts of one element stand together.
     QCOMPARE(elementsInOrder, chartReadingOrder());
+}
 
-    const auto longest =
-        std::ranges::max(table, {}, [](const search::SearchEntry& e) { return e.text.size(); });
-    QCOMPARE(search::longestAcceptedText(), longest.text.size());
+// The search box hands over UTF-16: it must find what the bytes find, and nothing more.
+void TestSearchTable::searchBoxTextFindsWhatBytesFind() {
+    for (const auto& entry : search::searchTable()) {
+        const std::u16string wide(entry.text.begin(), entry.text.end());
+        QCOMPARE(search::findElement(wide), entry.element);
+    }
+    const std::u16string rejected[] = {
+        u"Rutherfordiumm",              // one past the longest accepted text
+        u"Na\u00EF",                    // beyond ASCII
+        u"\u014Ea",                     // "Na" if only the low byte of U+014E were read
+        std::u16string(1 << 20, u'x'),  // a pasted mebibyte
+    };
+    for (const std::u16string& text : rejected) {
+        QCOMPARE(search::findElement(text), 0);
+    }
 }
 
 void TestSearchTable::everyElementHasItsFourForms_data() {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/window_kind.h"
+#include "app/registry/window_kind.h"
 #include "model/accepted_texts.h"
 #include "model/chart_routing.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/window_kind.h"
+#include "app/registry/window_kind.h"
 #include "model/program_model.h"
 
 namespace model {

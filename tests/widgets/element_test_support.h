@@ -10,7 +10,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/window_kind.h"
+#include "app/registry/window_kind.h"
 #include "chart/chart_window.h"
 #include "test_support.h"
 #include "ui/twips.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "app/compose.h"
-#include "app/window_registry.h"
+#include "app/registry/window_registry.h"
 #include "ui/form_window.h"
 
 namespace test_support {

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "app/compose.h"
-#include "app/window_registry.h"
+#include "app/registry/window_registry.h"
 #include "elements/element_catalogue.h"
 
 namespace {

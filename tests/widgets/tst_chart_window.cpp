@@ -7,7 +7,7 @@
 #include <QTest>
 #include <optional>
 
-#include "app/author.h"
+#include "app/info/author.h"
 #include "chart/chart_regions.h"
 #include "ui/convert.h"
 #include "ui/widgets.h"

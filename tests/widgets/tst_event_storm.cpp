@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "app/compose.h"
-#include "app/window_registry.h"
+#include "app/registry/window_registry.h"
 #include "model/storm_generator.h"
 #include "ui/form_window.h"
 #include "ui/widgets.h"

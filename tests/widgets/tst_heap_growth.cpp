@@ -3,7 +3,7 @@
 #include <QTest>
 #include <vector>
 
-#include "app/window_kind.h"
+#include "app/registry/window_kind.h"
 #include "widgets/test_support.h"
 
 using app::WindowKind;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/form.h"
-#include "app/window_registry.h"
+#include "app/registry/form.h"
+#include "app/registry/window_registry.h"
 #include "ui/widgets.h"
 #include "widgets/test_support.h"
 
@@ -18,9 +18,9 @@ Q_DECLARE_METATYPE(app::WindowKind)
 
 namespace {
 
-constexpr ui::WindowSpec kProbeWindow{
+constexpr ui::WindowDesign kProbeWindow{
     .name = "probe", .caption = "probe", .clientWidth = 1500, .clientHeight = 1500};
-constexpr std::array kProbeControls{ui::ControlSpec{
+constexpr std::array kProbeControls{ui::ControlDesign{
     .name = "Label1", .kind = ui::Kind::Label, .rect = {0, 0, 1500, 255}, .text = "layout"}};
 
 // A window kind whose handlers only write down that they ran, and whether the window was
@@ -28,12 +28,8 @@ constexpr std::array kProbeControls{ui::ControlSpec{
 class ProbeForm : public app::Form {
   public:
     ProbeForm(app::WindowRegistry& registry, WindowKind kind, QStringList& log)
-        : Form(registry, kind), log_(log) {}
+        : Form(registry, kind, {kProbeWindow, kProbeControls}), log_(log) {}
 
-    [[nodiscard]] const ui::WindowSpec& windowSpec() const override { return kProbeWindow; }
-    [[nodiscard]] std::span<const ui::ControlSpec> controls() const override {
-        return kProbeControls;
-    }
     void onLoad() override { log_.append(window()->isVisible() ? "load while visible" : "load"); }
     void onUnload() override { log_.append(isLoaded() ? "unload" : "unload without a window"); }
 

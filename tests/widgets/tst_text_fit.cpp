@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/compose.h"
-#include "app/window_registry.h"
+#include "app/registry/window_registry.h"
 #include "ui/widgets.h"
 
 namespace {

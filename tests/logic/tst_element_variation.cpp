@@ -3,10 +3,10 @@
 #include <QSize>
 #include <QTest>
 
-#include "element_window/element_placement.h"
+#include "element_window/element_variation.h"
 
-using element_window::ElementWindowLayout;
-using element_window::placementOf;
+using element_window::ElementControlRects;
+using element_window::variationOf;
 
 namespace {
 
@@ -15,20 +15,20 @@ QRect rect(const ui::TwipRect& r) {
 }
 
 // Picture1, then Label4, Label1, Label2, Label3, Text1, Text2, Text3, Label5.
-QList<QRect> rectsOf(const ElementWindowLayout& layout) {
+QList<QRect> rectsOf(const ElementControlRects& layout) {
     return {rect(layout.picture),     rect(layout.symbol),       rect(layout.numberCaption),
             rect(layout.massCaption), rect(layout.stateCaption), rect(layout.numberBox),
             rect(layout.massBox),     rect(layout.stateBox),     rect(layout.credit)};
 }
 
 QSize clientSizeOf(int number) {
-    const auto placement = placementOf(number);
-    return {placement.clientWidth, placement.clientHeight};
+    const auto variation = variationOf(number);
+    return {variation.clientWidth, variation.clientHeight};
 }
 
 }  // namespace
 
-class TestElementPlacement : public QObject {
+class TestElementVariation : public QObject {
     Q_OBJECT
 
   private slots:
@@ -40,7 +40,7 @@ class TestElementPlacement : public QObject {
     void windowSettings();
 };
 
-void TestElementPlacement::layouts_data() {
+void TestElementVariation::layouts_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<QList<QRect>>("rects");
@@ -59,18 +59,18 @@ void TestElementPlacement::layouts_data() {
                                              {1920, 2640, 1455, 255}};
 }
 
-void TestElementPlacement::layouts() {
+void TestElementVariation::layouts() {
     QFETCH(int, number);
     QFETCH(QSize, clientSize);
     QFETCH(QList<QRect>, rects);
 
     QCOMPARE(clientSizeOf(number), clientSize);
-    QCOMPARE(rectsOf(placementOf(number).layout), rects);
+    QCOMPARE(rectsOf(variationOf(number).rects), rects);
 }
 
 // Across elements 2 to 109 only the client width, the symbol width and the value box width
 // change; every other number of the layout is lithium's.
-void TestElementPlacement::widths_data() {
+void TestElementVariation::widths_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<int>("symbolWidth");
@@ -94,20 +94,20 @@ void TestElementPlacement::widths_data() {
     QTest::newRow("50 118.714") << 50 << QSize(4680, 3090) << 735 << 855;
 }
 
-void TestElementPlacement::widths() {
+void TestElementVariation::widths() {
     QFETCH(int, number);
     QFETCH(QSize, clientSize);
     QFETCH(int, symbolWidth);
     QFETCH(int, valueBoxWidth);
 
-    const ElementWindowLayout& layout = placementOf(number).layout;
+    const ElementControlRects& layout = variationOf(number).rects;
     QCOMPARE(clientSizeOf(number), clientSize);
     QCOMPARE(layout.symbol.width, symbolWidth);
     QCOMPARE(layout.numberBox.width, valueBoxWidth);
     QCOMPARE(layout.massBox.width, valueBoxWidth);
     QCOMPARE(layout.stateBox.width, valueBoxWidth);
 
-    QList<QRect> expected = rectsOf(placementOf(3).layout);
+    QList<QRect> expected = rectsOf(variationOf(3).rects);
     expected[1].setWidth(symbolWidth);
     for (const int box : {5, 6, 7}) {
         expected[box].setWidth(valueBoxWidth);
@@ -115,7 +115,7 @@ void TestElementPlacement::widths() {
     QCOMPARE(rectsOf(layout), expected);
 }
 
-void TestElementPlacement::windowSettings_data() {
+void TestElementVariation::windowSettings_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("downward");
     QTest::addColumn<bool>("taskbarButton");
@@ -150,17 +150,17 @@ void TestElementPlacement::windowSettings_data() {
     QTest::newRow("109") << 109 << false << false << buttonFace;
 }
 
-void TestElementPlacement::windowSettings() {
+void TestElementVariation::windowSettings() {
     QFETCH(int, number);
     QFETCH(bool, downward);
     QFETCH(bool, taskbarButton);
     QFETCH(uint, background);
 
-    const auto placement = placementOf(number);
-    QCOMPARE(placement.valueBoxesDownward, downward);
-    QCOMPARE(placement.taskbarButton, taskbarButton);
-    QCOMPARE(uint{placement.backColour}, background);
+    const auto variation = variationOf(number);
+    QCOMPARE(variation.valueBoxesDownward, downward);
+    QCOMPARE(variation.taskbarButton, taskbarButton);
+    QCOMPARE(uint{variation.backColour}, background);
 }
 
-QTEST_MAIN(TestElementPlacement)
-#include "tst_element_placement.moc"
+QTEST_MAIN(TestElementVariation)
+#include "tst_element_variation.moc"

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
-#include "app/author.h"
+#include "app/info/author.h"
 #include "ui/layout.h"
 
 namespace app {
 
-inline constexpr ui::WindowSpec kWelcomeWindow{
+// The controls the welcome window's handler and layout name.
+inline constexpr std::string_view kWelcomePicture = "Picture1";
+inline constexpr std::string_view kWelcomeOk = "Command1";
+
+inline constexpr ui::WindowDesign kWelcomeWindow{
     .name = "welcomesplash",
     .caption = "",
     .frame = ui::Frame::FixedDialogBare,
@@ -20,30 +25,32 @@ inline constexpr ui::WindowSpec kWelcomeWindow{
 
 // Picture1 is a little larger than the client area; the others lie in it, front to back.
 inline constexpr std::array kWelcomeControls{
-    ui::ControlSpec{.name = "Picture1",
+    ui::ControlDesign{.name = kWelcomePicture,
                     .kind = ui::Kind::PictureBox,
                     .rect = {0, 0, 4815, 3375},
                     .picture = "welcome.jpg",
                     .tabIndex = 0},
-    ui::ControlSpec{.name = "Command1",
+    ui::ControlDesign{.name = kWelcomeOk,
                     .kind = ui::Kind::Button,
                     .rect = {1560, 2745, 1455, 390},
                     .text = "Okkay!!!",
                     .font = {"Calibri", 15.75, ui::Weight::Bold},
                     .flags = ui::DefaultButton,
-                    .parent = "Picture1",
+                    .parent = kWelcomePicture,
                     .tabIndex = 1},
-    ui::ControlSpec{.name = "Label113",
+    ui::ControlDesign{.name = "Label113",
                     .kind = ui::Kind::Label,
                     .rect = {2400, 2280, 2175, 255},
                     .text = kAuthorEmail,
                     .parent = "Picture1"},
-    ui::ControlSpec{.name = "Label1",
+    ui::ControlDesign{.name = "Label1",
                     .kind = ui::Kind::Label,
                     .rect = {2640, 2040, 1935, 255},
                     .text = kAuthorCredit,
                     .font = {"Comic Sans MS", 9.75, ui::Weight::Bold},
                     .parent = "Picture1"},
 };
+
+inline constexpr ui::WindowLayout kWelcomeLayout{kWelcomeWindow, kWelcomeControls};
 
 }  // namespace app

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
-#include "app/window_kind.h"
+#include "app/registry/window_kind.h"
 #include "ui/form_window.h"
 #include "ui/layout.h"
 
@@ -11,11 +10,12 @@ namespace app {
 
 class WindowRegistry;
 
-// The instance of one window kind: it owns the kind's fixed layout and its handlers. The
-// registry loads it (builds its window from the layout), shows, hides and unloads it.
+// The instance of one window kind: it holds the kind's fixed layout and its handlers. The
+// registry loads it (builds its window from the layout), shows, hides and unloads it. The
+// layout's tables must outlive the instance.
 class Form {
   public:
-    Form(WindowRegistry& registry, WindowKind kind);
+    Form(WindowRegistry& registry, WindowKind kind, const ui::WindowLayout& layout);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -24,8 +24,7 @@ class Form {
     [[nodiscard]] ui::FormWindow* window() const { return window_.get(); }
     [[nodiscard]] bool isLoaded() const { return window_ != nullptr; }
 
-    [[nodiscard]] virtual const ui::WindowSpec& windowSpec() const = 0;
-    [[nodiscard]] virtual std::span<const ui::ControlSpec> controls() const = 0;
+    [[nodiscard]] const ui::WindowLayout& layout() const { return layout_; }
 
     // Called by the registry only.
     void attach(std::unique_ptr<ui::FormWindow> window);
@@ -45,6 +44,7 @@ class Form {
   private:
     WindowRegistry& registry_;
     WindowKind kind_;
+    ui::WindowLayout layout_;
     std::unique_ptr<ui::FormWindow> window_;
 };
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstdint>
-
+#include "ui/colour.h"
 #include "ui/twips.h"
 
 namespace element_window {
 
 // Where the controls of an element window stand, in twips. `picture` is in client-area
 // coordinates; every other rectangle is relative to the picture box's interior.
-struct ElementWindowLayout {
+struct ElementControlRects {
     ui::TwipRect picture;
     ui::TwipRect symbol;        // Label4
     ui::TwipRect numberCaption; // Label1
@@ -21,16 +20,16 @@ struct ElementWindowLayout {
 };
 
 // What varies between the element windows.
-struct ElementWindowPlacement {
+struct ElementWindowVariation {
     int clientWidth;   // twips
     int clientHeight;  // twips
-    ElementWindowLayout layout;  // with this element's symbol and value box widths applied
-    bool valueBoxesDownward;     // Tab order Text1, Text2, Text3 (else Text3, Text2, Text1)
+    ElementControlRects rects;  // with this element's symbol and value box widths applied
+    bool valueBoxesDownward;    // Tab order Text1, Text2, Text3 (else Text3, Text2, Text1)
     bool taskbarButton;
-    std::uint32_t backColour;    // 0x00BBGGRR, or 0x800000nn for a system colour
+    ui::Colour backColour;
 };
 
-// The placement of element `number` (1 to 109).
-[[nodiscard]] ElementWindowPlacement placementOf(int number);
+// What element `number` (1 to 109) has of its own.
+[[nodiscard]] ElementWindowVariation variationOf(int number);
 
 }  // namespace element_window

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/form.h"
-#include "app/window_kind.h"
+#include "app/registry/form.h"
+#include "app/registry/window_kind.h"
 
 namespace app {
 

@@ -1,29 +1,21 @@
-#include "app/splash_window.h"
+#include "app/windows/splash_window.h"
 
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "app/application_info.h"
-#include "app/splash_layout.h"
-#include "app/warm_up.h"
-#include "app/window_registry.h"
+#include "app/info/application_info.h"
+#include "app/windows/splash_layout.h"
+#include "app/registry/window_registry.h"
 #include "ui/convert.h"
 #include "ui/widgets.h"
 
 namespace app {
 
-SplashWindow::SplashWindow(WindowRegistry& registry, WindowKind kind) : Form(registry, kind) {}
-
-const ui::WindowSpec& SplashWindow::windowSpec() const {
-    return kSplashWindow;
-}
-
-std::span<const ui::ControlSpec> SplashWindow::controls() const {
-    return kSplashControls;
-}
+SplashWindow::SplashWindow(WindowRegistry& registry, WindowKind kind, AfterLoad afterLoad)
+    : Form(registry, kind, kSplashLayout), afterLoad_(std::move(afterLoad)) {}
 
 void SplashWindow::connectHandlers() {
-    QObject::connect(control<QTimer>("tmrSplesh"), &QTimer::timeout, [this] { handOver(); });
+    QObject::connect(control<QTimer>(kSplashTimer), &QTimer::timeout, [this] { handOver(); });
     // A character key while the splash is up leads on at once, as the tick would.
     window()->onKeyPreview = [this](QKeyEvent* event) {
         if (!event->text().isEmpty()) {
@@ -33,20 +25,22 @@ void SplashWindow::connectHandlers() {
 }
 
 void SplashWindow::onLoad() {
-    auto* version = control<ui::Label>("lblVersion");
+    auto* version = control<ui::Label>(kVersionLabel);
     version->setCaption(QStringLiteral("Version %1.%2.%3")
                             .arg(ApplicationInfo::major)
                             .arg(ApplicationInfo::minor)
                             .arg(ApplicationInfo::revision));
     version->fitToText();
-    auto* productName = control<ui::Label>("lblProductName");
+    auto* productName = control<ui::Label>(kProductNameLabel);
     productName->setCaption(ui::toQString(ApplicationInfo::title));
     productName->fitToText();
-    warmUpBehind(*window());
+    if (afterLoad_) {
+        afterLoad_(*window());
+    }
 }
 
 void SplashWindow::handOver() {
-    auto* timer = control<QTimer>("tmrSplesh");
+    auto* timer = control<QTimer>(kSplashTimer);
     if (timer == nullptr || !timer->isActive()) {
         return;  // the splash hands over once only
     }

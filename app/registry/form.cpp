@@ -1,8 +1,9 @@
-#include "app/form.h"
+#include "app/registry/form.h"
 
 namespace app {
 
-Form::Form(WindowRegistry& registry, WindowKind kind) : registry_(registry), kind_(kind) {}
+Form::Form(WindowRegistry& registry, WindowKind kind, const ui::WindowLayout& layout)
+    : registry_(registry), kind_(kind), layout_(layout) {}
 
 Form::~Form() = default;
 

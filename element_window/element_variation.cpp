@@ -1,4 +1,4 @@
-#include "element_window/element_placement.h"
+#include "element_window/element_variation.h"
 
 #include <algorithm>
 #include <cassert>
@@ -40,13 +40,11 @@ constexpr int kWideSymbol = 855;
 constexpr int kNarrowValueBox = 615;
 constexpr int kWideValueBox = 735;
 
-constexpr std::uint32_t kButtonFace = 0x8000000F;
-constexpr std::uint32_t kWhite = 0x00FFFFFF;
 
 // Hydrogen's window was drawn apart from the others: its picture box hangs off the top-left
 // of a smaller window, with the symbol in the same place on screen and the rows 240 twips
 // higher.
-constexpr ElementWindowLayout kHydrogenLayout{
+constexpr ElementControlRects kHydrogenLayout{
     .picture = {-120, -480, 4695, 3135},
     .symbol = {2040, 600, kNarrowSymbol, 615},
     .numberCaption = {240, 960, 2175, 375},
@@ -58,7 +56,7 @@ constexpr ElementWindowLayout kHydrogenLayout{
     .credit = {1920, 2640, 1455, 255},
 };
 
-[[nodiscard]] constexpr ElementWindowLayout standardLayout(int symbolWidth, int valueBoxWidth) {
+[[nodiscard]] constexpr ElementControlRects standardLayout(int symbolWidth, int valueBoxWidth) {
     return {
         .picture = {0, 0, 4695, 3135},
         .symbol = {1920, 120, symbolWidth, 615},
@@ -81,27 +79,27 @@ constexpr ElementWindowLayout kHydrogenLayout{
 
 }  // namespace
 
-ElementWindowPlacement placementOf(int number) {
+ElementWindowVariation variationOf(int number) {
     assert(elements::ElementCatalogue::isElementNumber(number));
     if (!elements::ElementCatalogue::isElementNumber(number)) {
         number = 1;
     }
 
-    ElementWindowPlacement placement{};
+    ElementWindowVariation variation{};
     if (number == 1) {
-        placement.clientWidth = 4545;
-        placement.clientHeight = 2625;
-        placement.layout = kHydrogenLayout;
+        variation.clientWidth = 4545;
+        variation.clientHeight = 2625;
+        variation.rects = kHydrogenLayout;
     } else {
-        placement.clientWidth = number == 2 ? 4650 : 4680;
-        placement.clientHeight = 3090;
-        placement.layout = standardLayout(
+        variation.clientWidth = number == 2 ? 4650 : 4680;
+        variation.clientHeight = 3090;
+        variation.rects = standardLayout(
             inAnyRange(kWideSymbols, number) ? kWideSymbol : kNarrowSymbol, valueBoxWidth(number));
     }
-    placement.valueBoxesDownward = inAnyRange(kDownwardFocus, number);
-    placement.taskbarButton = !inAnyRange(kNoTaskbarButton, number);
-    placement.backColour = number == kWhiteBackground ? kWhite : kButtonFace;
-    return placement;
+    variation.valueBoxesDownward = inAnyRange(kDownwardFocus, number);
+    variation.taskbarButton = !inAnyRange(kNoTaskbarButton, number);
+    variation.backColour = number == kWhiteBackground ? ui::kWhite : ui::kButtonFace;
+    return variation;
 }
 
 }  // namespace element_window

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "ui/layout.h"
 
 namespace app {
 
-inline constexpr ui::WindowSpec kFarewellWindow{
+// The controls the farewell window's handlers use.
+inline constexpr std::string_view kFarewellPicture = "Picture1";
+inline constexpr std::string_view kFarewellClose = "Command1";
+
+inline constexpr ui::WindowDesign kFarewellWindow{
     .name = "Thankyou",
     .caption = "Thank You for Using Elemra...",
     .frame = ui::Frame::Sizable,
@@ -15,24 +20,26 @@ inline constexpr ui::WindowSpec kFarewellWindow{
     .taskbarButton = true,
     .minimiseBox = true,
     .maximiseBox = false,
-    .backColour = 0x80000013,
+    .backColour = ui::kInactiveTitleText,
     .icon = "farewell_icon_32.png",
 };
 
 // The picture box sizes itself to its picture plus border and is cut off by the client area.
 inline constexpr std::array kFarewellControls{
-    ui::ControlSpec{.name = "Picture1",
+    ui::ControlDesign{.name = kFarewellPicture,
                     .kind = ui::Kind::PictureBox,
                     .rect = {0, 0, 4770, 3405},
                     .picture = "thankyou.jpg",
                     .tabIndex = 0},
-    ui::ControlSpec{.name = "Command1",
+    ui::ControlDesign{.name = kFarewellClose,
                     .kind = ui::Kind::Button,
                     .rect = {840, 720, 1215, 375},
                     .text = "Close",
                     .font = {"Arial Black", 14.25},
-                    .parent = "Picture1",
+                    .parent = kFarewellPicture,
                     .tabIndex = 1},
 };
+
+inline constexpr ui::WindowLayout kFarewellLayout{kFarewellWindow, kFarewellControls};
 
 }  // namespace app

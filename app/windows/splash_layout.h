@@ -1,15 +1,22 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "ui/layout.h"
 
 namespace app {
 
+// The controls the splash window's handlers use.
+inline constexpr std::string_view kSplashFrame = "Frame1";
+inline constexpr std::string_view kSplashTimer = "tmrSplesh";
+inline constexpr std::string_view kVersionLabel = "lblVersion";
+inline constexpr std::string_view kProductNameLabel = "lblProductName";
+
 using ui::Kind;
 using ui::Weight;
 
-inline constexpr ui::WindowSpec kSplashWindow{
+inline constexpr ui::WindowDesign kSplashWindow{
     .name = "frmSplash",
     .caption = "",
     .frame = ui::Frame::FixedDialogBare,
@@ -25,53 +32,55 @@ inline constexpr ui::WindowSpec kSplashWindow{
 // Front to back. Everything but the timer lies in Frame1, which is larger than the client
 // area and so is cut off at the right and bottom.
 inline constexpr std::array kSplashControls{
-    ui::ControlSpec{.name = "Frame1", .kind = Kind::Frame, .rect = {0, 0, 7200, 4050}},
-    ui::ControlSpec{
-        .name = "tmrSplesh", .kind = Kind::Timer, .flags = ui::Enabled, .interval = 3000},
-    ui::ControlSpec{.name = "imgLogo",
+    ui::ControlDesign{.name = kSplashFrame, .kind = Kind::Frame, .rect = {0, 0, 7200, 4050}},
+    ui::ControlDesign{
+        .name = kSplashTimer, .kind = Kind::Timer, .flags = ui::Enabled, .interval = 3000},
+    ui::ControlDesign{.name = "imgLogo",
                     .kind = Kind::Image,
                     .rect = {360, 1560, 2775, 1905},
                     .picture = "splash_logo.jpg",
-                    .parent = "Frame1"},
-    ui::ControlSpec{.name = "lblCompany",
+                    .parent = kSplashFrame},
+    ui::ControlDesign{.name = "lblCompany",
                     .kind = Kind::Label,
                     .rect = {5040, 3360, 1935, 255},
                     .text = "Quillmere",
                     .font = {"Arial", 8.25},
-                    .parent = "Frame1"},
-    ui::ControlSpec{.name = "lblVersion",
+                    .parent = kSplashFrame},
+    ui::ControlDesign{.name = kVersionLabel,
                     .kind = Kind::Label,
                     .rect = {5385, 2760, 1470, 285},
                     .text = "Version 1.2.1",
                     .font = {"Arial", 12, Weight::Bold},
                     .flags = ui::AlignRight | ui::AutoSize,
-                    .parent = "Frame1"},
-    ui::ControlSpec{.name = "lblPlatform",
+                    .parent = kSplashFrame},
+    ui::ControlDesign{.name = "lblPlatform",
                     .kind = Kind::Label,
                     .rect = {3945, 2520, 2910, 330},
                     .text = "For windows XP/Vista/7/8",
                     .font = {"Trebuchet MS", 12, Weight::Bold, true},
                     .flags = ui::AlignRight | ui::AutoSize,
-                    .parent = "Frame1"},
-    ui::ControlSpec{.name = "lblProductName",
+                    .parent = kSplashFrame},
+    ui::ControlDesign{.name = kProductNameLabel,
                     .kind = Kind::Label,
                     .rect = {2040, 840, 4425, 765},
                     .text = "Elemra",
                     .font = {"Arial", 32.25, Weight::Bold},
                     .flags = ui::AutoSize,
-                    .parent = "Frame1"},
-    ui::ControlSpec{.name = "lblCompanyProduct",
+                    .parent = kSplashFrame},
+    ui::ControlDesign{.name = "lblCompanyProduct",
                     .kind = Kind::Label,
                     .rect = {240, 360, 4260, 360},
                     .text = "Quillmere Presents...",
                     .font = {"Arial", 15.75, Weight::Bold},
                     .flags = ui::AutoSize,
-                    .parent = "Frame1"},
-    ui::ControlSpec{.name = "Image1",
+                    .parent = kSplashFrame},
+    ui::ControlDesign{.name = "Image1",
                     .kind = Kind::Image,
                     .rect = {0, -360, 7080, 4800},
                     .picture = "splash_background.jpg",
-                    .parent = "Frame1"},
+                    .parent = kSplashFrame},
 };
+
+inline constexpr ui::WindowLayout kSplashLayout{kSplashWindow, kSplashControls};
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form.h"
+#include "app/registry/form.h"
 
 namespace app {
 
@@ -9,8 +9,6 @@ class WelcomeWindow : public Form {
   public:
     WelcomeWindow(WindowRegistry& registry, WindowKind kind);
 
-    [[nodiscard]] const ui::WindowSpec& windowSpec() const override;
-    [[nodiscard]] std::span<const ui::ControlSpec> controls() const override;
     void connectHandlers() override;
 };
 

@@ -1,4 +1,4 @@
-#include "app/window_registry.h"
+#include "app/registry/window_registry.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/application_info.h"
+#include "app/info/application_info.h"
 #include "ui/convert.h"
 #include "ui/layout_builder.h"
 #include "ui/placement.h"
@@ -108,8 +108,8 @@ Form& WindowRegistry::loaded(WindowKind kind) {
     }
     Form& form = *s.instance;
     if (!form.isLoaded()) {
-        auto built = ui::buildWindow(form.windowSpec(), form.controls());
-        if (!form.windowSpec().taskbarButton) {
+        auto built = ui::buildWindow(form.layout().window, form.layout().controls);
+        if (!form.layout().window.taskbarButton) {
             ui::keepOffTaskbar(*built);
         }
         built->onCloseRequested = [this, kind] { unload(kind); };

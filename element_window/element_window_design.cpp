@@ -1,0 +1,95 @@
+#include "element_window/element_window_design.h"
+
+#include <string>
+#include <string_view>
+
+#include "app/info/author.h"
+#include "element_window/element_variation.h"
+#include "elements/element_catalogue.h"
+
+namespace element_window {
+
+namespace {
+
+using ui::Kind;
+using ui::Weight;
+
+constexpr std::string_view kElementPicture = "Picture1";
+
+constexpr ui::FontDesign kSymbolFont{"Arial", 26.25, Weight::Bold};
+constexpr ui::FontDesign kCaptionFont{"Trebuchet MS", 14.25, Weight::Bold, true};
+constexpr ui::FontDesign kValueFont{"MS Sans Serif", 9.75, Weight::Bold};
+
+constexpr ui::ControlDesign valueBox(std::string_view name, ui::TwipRect rect, std::string_view text,
+                                   int tabIndex) {
+    return {.name = name,
+            .kind = Kind::TextBox,
+            .rect = rect,
+            .text = text,
+            .font = kValueFont,
+            .foreColour = ui::kWindowText,
+            .backColour = ui::kWhite,
+            .flags = ui::ReadOnly,
+            .parent = kElementPicture,
+            .tabIndex = tabIndex};
+}
+
+constexpr ui::ControlDesign caption(std::string_view name, ui::TwipRect rect, std::string_view text) {
+    return {.name = name, .rect = rect, .text = text, .font = kCaptionFont, .parent = kElementPicture};
+}
+
+// "Form1" to "Form109", the element windows' own names.
+std::string_view formName(int number) {
+    static const auto kNames = [] {
+        std::array<std::string, elements::ElementCatalogue::kCount> names;
+        for (int n = 1; n <= elements::ElementCatalogue::kCount; ++n) {
+            names.at(static_cast<std::size_t>(n - 1)) =
+                "Form" + std::string(elements::ElementCatalogue::record(n).numberText);
+        }
+        return names;
+    }();
+    return kNames.at(static_cast<std::size_t>(number - 1));
+}
+
+}  // namespace
+
+ElementWindowDesign elementWindowDesign(int number) {
+    const elements::ElementRecord& record = elements::ElementCatalogue::record(number);
+    const ElementWindowVariation variation = variationOf(number);
+    const ElementControlRects& at = variation.rects;
+    // Tab positions of the value boxes: downward Text1, Text2, Text3, or upward.
+    const int first = variation.valueBoxesDownward ? 1 : 3;
+    const int step = variation.valueBoxesDownward ? 1 : -1;
+    return {.window = {.name = formName(record.number),
+                       .caption = record.name,
+                       .frame = ui::Frame::Sizable,
+                       .clientWidth = variation.clientWidth,
+                       .clientHeight = variation.clientHeight,
+                       .taskbarButton = variation.taskbarButton,
+                       .backColour = variation.backColour},
+            // Front to back: the value boxes over the captions they touch.
+            .controls = {
+                ui::ControlDesign{.name = kElementPicture,
+                                .kind = Kind::PictureBox,
+                                .rect = at.picture,
+                                .picture = "element_background.jpg",
+                                .tabIndex = 0},
+                valueBox("Text3", at.stateBox, record.stateText, first + 2 * step),
+                valueBox("Text2", at.massBox, record.massText, first + step),
+                valueBox("Text1", at.numberBox, record.numberText, first),
+                ui::ControlDesign{.name = "Label4",
+                                .rect = at.symbol,
+                                .text = record.symbol,
+                                .font = kSymbolFont,
+                                .parent = kElementPicture},
+                caption("Label1", at.numberCaption, "Atomic no.-"),
+                caption("Label2", at.massCaption, "Atomic mass-"),
+                caption("Label3", at.stateCaption, "State(at room temp.)-"),
+                ui::ControlDesign{.name = "Label5",
+                                .rect = at.credit,
+                                .text = app::kAuthorCredit,
+                                .parent = kElementPicture},
+            }};
+}
+
+}  // namespace element_window

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "ui/layout.h"
+
+namespace element_window {
+
+// The layout of one element's window: the window and its nine controls, front to back.
+struct ElementWindowDesign {
+    ui::WindowDesign window;
+    std::array<ui::ControlDesign, 9> controls;
+
+    [[nodiscard]] ui::WindowLayout layout() const { return {window, controls}; }
+};
+
+// The design of element `number`'s window (1 to 109), filled from its record and what its
+// window has of its own.
+[[nodiscard]] ElementWindowDesign elementWindowDesign(int number);
+
+}  // namespace element_window
