@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "chart/chart_layout.h"
 #include "chart/chart_regions.h"
 #include "elements/element_catalogue.h"
 #include "ui/twips.h"
@@ -44,9 +45,6 @@ constexpr std::array<Picture, 14> kPictures{{
     {"icons/hicolor/128x128/apps/org.quillmere.Elemra", ".png", 128, 128, true, false},
     {"icons/hicolor/256x256/apps/org.quillmere.Elemra", ".png", 256, 256, true, false},
 }};
-
-// The box behind the search controls takes no clicks, so the stacking order leaves it out.
-constexpr ui::TwipRect kSearchBlock{3360, 2160, 4695, 2175};
 
 // Colours closer than this on every channel count as the same; it absorbs JPEG noise.
 constexpr int kSameColour = 20;
@@ -194,7 +192,7 @@ void ArtworkTest::chartCellsLieInsideTheirRegions() {
     QFETCH(QByteArray, region);
     const QImage& chart = charts_[file];
     QRect own;
-    std::vector<QRect> others{pixelRect(kSearchBlock, scale)};
+    std::vector<QRect> others{pixelRect(chart::chartControl(chart::kSearchBlock).rect, scale)};
     for (const chart::ClickTarget& target : chart::stackingOrder()) {
         if (target.name == region.toStdString()) {
             own = pixelRect(target.rect, scale);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/chart_layout.h"
 #include "chart/chart_regions.h"
 #include "ui/twips.h"
 
@@ -13,9 +14,6 @@ namespace artwork {
 namespace {
 
 constexpr int kCount = elements::ElementCatalogue::kCount;
-
-// The box behind the search controls takes no clicks, so the regions do not list it.
-constexpr ui::TwipRect kSearchBlock{3360, 2160, 4695, 2175};
 
 // Series cells share columns of their own, apart from the groups of the main body.
 constexpr int kSeriesColumn = 100;
@@ -119,33 +117,9 @@ std::map<int, int> commonLengths(const std::map<int, Span>& spans, auto&& kindOf
 }  // namespace
 
 ChartPlace chartPlace(int number) {
-    if (number <= 2) {
-        return {1, number == 1 ? 1 : 18};
-    }
-    if (number <= 18) {
-        const int period = number <= 10 ? 2 : 3;
-        const int inPeriod = number - (period == 2 ? 2 : 10);
-        return {period, inPeriod <= 2 ? inPeriod : inPeriod + 10};
-    }
-    if (number <= 54) {
-        return {number <= 36 ? 4 : 5, (number - 19) % 18 + 1};
-    }
-    if (number <= 56) {
-        return {6, number - 54};
-    }
-    if (number <= 71) {
-        return {kLanthanideRow, number - 56};
-    }
-    if (number <= 86) {
-        return {6, number - 68};
-    }
-    if (number <= 88) {
-        return {7, number - 86};
-    }
-    if (number <= 103) {
-        return {kActinideRow, number - 88};
-    }
-    return {7, number - 100};
+    const chart::ElementRegion& region =
+        chart::kElementRegions.at(static_cast<std::size_t>(number - 1));
+    return {region.chartRow, region.column};
 }
 
 ChartLayout chartLayout() {
@@ -180,8 +154,8 @@ ChartLayout chartLayout() {
 
     // The series boxes stand in the group-3 column, as wide as both boxes allow and as high
     // as the row of their period.
-    const QRect lanthanides = reachablePart("Label110");
-    const QRect actinides = reachablePart("Label111");
+    const QRect lanthanides = reachablePart(chart::kLanthanideRegion);
+    const QRect actinides = reachablePart(chart::kActinideRegion);
     const int boxLeft = std::max(lanthanides.left(), actinides.left()) + 1;
     const int boxRight = std::min(lanthanides.right(), actinides.right()) - 1;
     const auto box = [&](const QRect& cell) {
@@ -189,9 +163,10 @@ ChartLayout chartLayout() {
     };
     layout.lanthanideBox = box(layout.cells[56 - 1]);
     layout.actinideBox = box(layout.cells[88 - 1]);
-    layout.legend = pixelsOf("state");
-    layout.searchBlock = pixels(kSearchBlock);
-    layout.credits = pixelsOf("Label112").united(pixelsOf("Label113"));
+    layout.legend = pixelsOf(chart::kLegendRegion);
+    // The box behind the search controls takes no clicks, so the regions do not list it.
+    layout.searchBlock = pixels(chart::chartControl(chart::kSearchBlock).rect);
+    layout.credits = pixelsOf(chart::kCreditLine).united(pixelsOf(chart::kCreditAddress));
     return layout;
 }
 

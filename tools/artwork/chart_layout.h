@@ -3,18 +3,19 @@
 #include <QRect>
 #include <array>
 
+#include "chart/chart_layout.h"
 #include "elements/element_catalogue.h"
 
 namespace artwork {
 
-// Where an element stands on the chart: periods 1 to 7 are rows 1 to 7, the lanthanides row 8
-// and the actinides row 9; the column is the group, or the place within a series (1 to 15).
+// Where an element stands on the chart: periods 1 to 7 are rows 1 to 7, then the lanthanide
+// and actinide rows; the column is the group, or the place within a series (1 to 15).
 struct ChartPlace {
     int row;
     int column;
 };
-inline constexpr int kLanthanideRow = 8;
-inline constexpr int kActinideRow = 9;
+using chart::kActinideRow;
+using chart::kLanthanideRow;
 
 ChartPlace chartPlace(int number);
 
