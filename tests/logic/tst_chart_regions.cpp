@@ -2,6 +2,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "chart/chart_layout.h"
 #include "chart/chart_regions.h"
 
 namespace {
@@ -26,7 +27,7 @@ class ChartRegionsTest : public QObject {
   private slots:
     void rectangles_data();
     void rectangles();
-    void everyElementRegionIsNumberedByItsElement();
+    void everyElementRegionStandsAtItsElementsPlace();
     void everyRegionIsStackedOnce();
     void stackedDirectlyAbove_data();
     void stackedDirectlyAbove();
@@ -79,13 +80,46 @@ void ChartRegionsTest::rectangles() {
     QCOMPARE(target->region, region);
 }
 
-void ChartRegionsTest::everyElementRegionIsNumberedByItsElement() {
-    const auto regions = chart::elementRegions();
-    QCOMPARE(regions.size(), std::size_t{109});
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        const int number = static_cast<int>(i) + 1;
-        QCOMPARE(regions[i].region, number);
-        QCOMPARE(nameOf(&regions[i]), "Label" + QByteArray::number(number));
+// Where element `number` stands in the periodic table: rows 1 to 7 are the periods, 8 and 9
+// the lanthanide and actinide series; the column is the group, or the place in the series.
+QPair<int, int> periodicTablePlace(int number) {
+    constexpr int kLanthanides = 8;
+    constexpr int kActinides = 9;
+    if (number <= 2) {
+        return {1, number == 1 ? 1 : 18};
+    }
+    if (number <= 18) {
+        const int period = number <= 10 ? 2 : 3;
+        const int inPeriod = number - (period == 2 ? 2 : 10);
+        return {period, inPeriod <= 2 ? inPeriod : inPeriod + 10};
+    }
+    if (number <= 54) {
+        return {number <= 36 ? 4 : 5, (number - 19) % 18 + 1};
+    }
+    if (number <= 56 || (number >= 87 && number <= 88)) {
+        return {number <= 56 ? 6 : 7, number <= 56 ? number - 54 : number - 86};
+    }
+    if (number <= 71) {
+        return {kLanthanides, number - 56};
+    }
+    if (number <= 86) {
+        return {6, number - 68};
+    }
+    if (number <= 103) {
+        return {kActinides, number - 88};
+    }
+    return {7, number - 100};
+}
+
+void ChartRegionsTest::everyElementRegionStandsAtItsElementsPlace() {
+    const auto targets = chart::elementRegions();
+    QCOMPARE(targets.size(), std::size_t{109});
+    for (int number = 1; number <= 109; ++number) {
+        const auto index = static_cast<std::size_t>(number - 1);
+        QCOMPARE(targets[index].region, number);
+        QCOMPARE(nameOf(&targets[index]), "Label" + QByteArray::number(number));
+        const chart::ElementRegion& region = chart::kElementRegions.at(index);
+        QCOMPARE(qMakePair(region.chartRow, region.column), periodicTablePlace(number));
     }
 }
 

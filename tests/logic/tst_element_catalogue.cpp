@@ -39,7 +39,7 @@ bool isMassText(const QString& mass) {
 
 }  // namespace
 
-class TestElementCatalogue : public QObject {
+class ElementCatalogueTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -51,7 +51,7 @@ class TestElementCatalogue : public QObject {
     void outOfRangeAnswersHydrogen();
 };
 
-void TestElementCatalogue::records_data() {
+void ElementCatalogueTest::records_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("symbol");
@@ -92,7 +92,7 @@ void TestElementCatalogue::records_data() {
     row(109, "Meitnerium", "Mt", "266", "Solid");
 }
 
-void TestElementCatalogue::records() {
+void ElementCatalogueTest::records() {
     QFETCH(int, number);
     QFETCH(QString, name);
     QFETCH(QString, symbol);
@@ -107,7 +107,7 @@ void TestElementCatalogue::records() {
     QCOMPARE(text(record.stateText), state);
 }
 
-void TestElementCatalogue::numbersAndTheirTexts() {
+void ElementCatalogueTest::numbersAndTheirTexts() {
     QCOMPARE(ElementCatalogue::count(), 109);
     QVERIFY(!ElementCatalogue::isElementNumber(0));
     QVERIFY(!ElementCatalogue::isElementNumber(110));
@@ -119,7 +119,7 @@ void TestElementCatalogue::numbersAndTheirTexts() {
     }
 }
 
-void TestElementCatalogue::namesAndSymbolsAreUnique() {
+void ElementCatalogueTest::namesAndSymbolsAreUnique() {
     QSet<QString> names;
     QSet<QString> symbols;
     for (int number = 1; number <= ElementCatalogue::count(); ++number) {
@@ -133,7 +133,7 @@ void TestElementCatalogue::namesAndSymbolsAreUnique() {
 
 // Catches a slipped quote or a swapped column anywhere in the table, not only in the rows
 // checked one by one above.
-void TestElementCatalogue::textsHaveTheirShape() {
+void ElementCatalogueTest::textsHaveTheirShape() {
     const QSet<QString> states{QStringLiteral("Gas"), QStringLiteral("Liquid"),
                                QStringLiteral("Solid")};
     for (int number = 1; number <= ElementCatalogue::count(); ++number) {
@@ -151,7 +151,7 @@ void TestElementCatalogue::textsHaveTheirShape() {
     }
 }
 
-void TestElementCatalogue::outOfRangeAnswersHydrogen() {
+void ElementCatalogueTest::outOfRangeAnswersHydrogen() {
 #ifndef NDEBUG
     QSKIP("A number outside the table asserts in debug builds.");
 #else
@@ -161,5 +161,5 @@ void TestElementCatalogue::outOfRangeAnswersHydrogen() {
 #endif
 }
 
-QTEST_MAIN(TestElementCatalogue)
+QTEST_MAIN(ElementCatalogueTest)
 #include "tst_element_catalogue.moc"

@@ -28,7 +28,7 @@ QSize clientSizeOf(int number) {
 
 }  // namespace
 
-class TestElementVariation : public QObject {
+class ElementVariationTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -40,7 +40,7 @@ class TestElementVariation : public QObject {
     void windowSettings();
 };
 
-void TestElementVariation::layouts_data() {
+void ElementVariationTest::layouts_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<QList<QRect>>("rects");
@@ -59,7 +59,7 @@ void TestElementVariation::layouts_data() {
                                              {1920, 2640, 1455, 255}};
 }
 
-void TestElementVariation::layouts() {
+void ElementVariationTest::layouts() {
     QFETCH(int, number);
     QFETCH(QSize, clientSize);
     QFETCH(QList<QRect>, rects);
@@ -70,7 +70,7 @@ void TestElementVariation::layouts() {
 
 // Across elements 2 to 109 only the client width, the symbol width and the value box width
 // change; every other number of the layout is lithium's.
-void TestElementVariation::widths_data() {
+void ElementVariationTest::widths_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<int>("symbolWidth");
@@ -94,7 +94,7 @@ void TestElementVariation::widths_data() {
     QTest::newRow("50 118.714") << 50 << QSize(4680, 3090) << 735 << 855;
 }
 
-void TestElementVariation::widths() {
+void ElementVariationTest::widths() {
     QFETCH(int, number);
     QFETCH(QSize, clientSize);
     QFETCH(int, symbolWidth);
@@ -115,7 +115,7 @@ void TestElementVariation::widths() {
     QCOMPARE(rectsOf(layout), expected);
 }
 
-void TestElementVariation::windowSettings_data() {
+void ElementVariationTest::windowSettings_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<bool>("downward");
     QTest::addColumn<bool>("taskbarButton");
@@ -150,7 +150,7 @@ void TestElementVariation::windowSettings_data() {
     QTest::newRow("109") << 109 << false << false << buttonFace;
 }
 
-void TestElementVariation::windowSettings() {
+void ElementVariationTest::windowSettings() {
     QFETCH(int, number);
     QFETCH(bool, downward);
     QFETCH(bool, taskbarButton);
@@ -162,5 +162,5 @@ void TestElementVariation::windowSettings() {
     QCOMPARE(uint{variation.backColour}, background);
 }
 
-QTEST_MAIN(TestElementVariation)
+QTEST_MAIN(ElementVariationTest)
 #include "tst_element_variation.moc"

@@ -58,7 +58,7 @@ const std::map<int, std::pair<QByteArray, QByteArray>> kMendedNames = {
 
 }  // namespace
 
-class TestSearchTable : public QObject {
+class SearchTableTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -72,7 +72,7 @@ class TestSearchTable : public QObject {
     void lookup();
 };
 
-void TestSearchTable::everyEntryAndItsNearMissesAgreeWithTheOrderedSearch_data() {
+void SearchTableTest::everyEntryAndItsNearMissesAgreeWithTheOrderedSearch_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("element");
     for (const auto& entry : search::searchTable()) {
@@ -81,7 +81,7 @@ void TestSearchTable::everyEntryAndItsNearMissesAgreeWithTheOrderedSearch_data()
     }
 }
 
-void TestSearchTable::everyEntryAndItsNearMissesAgreeWithTheOrderedSearch() {
+void SearchTableTest::everyEntryAndItsNearMissesAgreeWithTheOrderedSearch() {
     QFETCH(QByteArray, text);
     QFETCH(int, element);
 
@@ -101,7 +101,7 @@ void TestSearchTable::everyEntryAndItsNearMissesAgreeWithTheOrderedSearch() {
     }
 }
 
-void TestSearchTable::tableHoldsEachTextOnceInChartOrder() {
+void SearchTableTest::tableHoldsEachTextOnceInChartOrder() {
     const auto table = search::searchTable();
     QCOMPARE(table.size(), std::size_t{444});
 
@@ -119,7 +119,7 @@ void TestSearchTable::tableHoldsEachTextOnceInChartOrder() {
 }
 
 // The search box hands over UTF-16: it must find what the bytes find, and nothing more.
-void TestSearchTable::searchBoxTextFindsWhatBytesFind() {
+void SearchTableTest::searchBoxTextFindsWhatBytesFind() {
     for (const auto& entry : search::searchTable()) {
         const std::u16string wide(entry.text.begin(), entry.text.end());
         QCOMPARE(search::findElement(wide), entry.element);
@@ -135,7 +135,7 @@ void TestSearchTable::searchBoxTextFindsWhatBytesFind() {
     }
 }
 
-void TestSearchTable::everyElementHasItsFourForms_data() {
+void SearchTableTest::everyElementHasItsFourForms_data() {
     QTest::addColumn<int>("element");
     QTest::addColumn<QByteArrayList>("texts");
     std::map<int, QByteArrayList> textsOf;
@@ -147,7 +147,7 @@ void TestSearchTable::everyElementHasItsFourForms_data() {
     }
 }
 
-void TestSearchTable::everyElementHasItsFourForms() {
+void SearchTableTest::everyElementHasItsFourForms() {
     QFETCH(int, element);
     QFETCH(QByteArrayList, texts);
     const auto mended = kMendedNames.find(element);
@@ -176,7 +176,7 @@ void TestSearchTable::everyElementHasItsFourForms() {
     }
 }
 
-void TestSearchTable::lookup_data() {
+void SearchTableTest::lookup_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("element");
 
@@ -240,7 +240,7 @@ void TestSearchTable::lookup_data() {
     }
 }
 
-void TestSearchTable::lookup() {
+void SearchTableTest::lookup() {
     QFETCH(QByteArray, text);
     QFETCH(int, element);
 
@@ -248,5 +248,5 @@ void TestSearchTable::lookup() {
     QCOMPARE(linearSearch(view(text)), element);
 }
 
-QTEST_MAIN(TestSearchTable)
+QTEST_MAIN(SearchTableTest)
 #include "tst_search_table.moc"

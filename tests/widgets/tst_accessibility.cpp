@@ -4,8 +4,7 @@
 #include <QAccessible>
 #include <QtTest>
 
-#include "app/compose.h"
-#include "app/registry/window_registry.h"
+#include "widgets/test_support.h"
 #include "elements/element_catalogue.h"
 
 namespace {
@@ -28,12 +27,11 @@ class AccessibilityTest : public QObject {
     void everyElementCellSpeaksItsElement();
 
   private:
-    app::WindowRegistry registry_;
+    test_support::Program program_;
 };
 
 void AccessibilityTest::initTestCase() {
-    app::registerWindows(registry_);
-    registry_.show(app::WindowKind::Elemra);
+    program_.showChart();
 }
 
 void AccessibilityTest::chartControlsAreNamed_data() {
@@ -60,13 +58,13 @@ void AccessibilityTest::chartControlsAreNamed_data() {
 void AccessibilityTest::chartControlsAreNamed() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    const QWidget* widget = registry_.window(app::WindowKind::Elemra)->findChild<QWidget*>(control);
+    const QWidget* widget = program_.registry.window(app::WindowKind::Elemra)->findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(spokenName(widget), name);
 }
 
 void AccessibilityTest::everyElementCellSpeaksItsElement() {
-    const ui::FormWindow* chart = registry_.window(app::WindowKind::Elemra);
+    const ui::FormWindow* chart = program_.registry.window(app::WindowKind::Elemra);
     for (int n = 1; n <= elements::ElementCatalogue::count(); ++n) {
         const auto& record = elements::ElementCatalogue::record(n);
         const QWidget* region = chart->findChild<QWidget*>(QStringLiteral("Label%1").arg(n));

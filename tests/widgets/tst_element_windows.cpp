@@ -5,13 +5,13 @@
 #include <QPointer>
 #include <QTest>
 
-#include "element_test_support.h"
+#include "widgets/test_support.h"
 #include "elements/element_catalogue.h"
 #include "ui/convert.h"
 
 using app::elementWindow;
 using app::WindowKind;
-using elemra_test::Program;
+using test_support::Program;
 
 namespace {
 
@@ -214,7 +214,7 @@ void ElementWindowsTest::askingAgainBringsTheSameWindowForward() {
 
     QCOMPARE(program.registry.instance(boron), instance);
     QCOMPARE(program.registry.window(boron), window.data());
-    QCOMPARE(elemra_test::visibleWindowsNamed(QStringLiteral("Form5")), 1);
+    QCOMPARE(test_support::visibleWindowsNamed(QStringLiteral("Form5")), 1);
     QCOMPARE(program.openElementWindows(), (QList<int>{5, 6}));
 }
 
@@ -301,7 +301,7 @@ void ElementWindowsTest::selectionMarksOnlyTheLastRegion() {
     chart.selectElement(74);
     chart.selectElement(74);
     QCOMPARE(program.borderedRegions(), QStringList{regionName(74)});
-    QCOMPARE(elemra_test::visibleWindowsNamed(QStringLiteral("Form74")), 1);
+    QCOMPARE(test_support::visibleWindowsNamed(QStringLiteral("Form74")), 1);
 }
 
 void ElementWindowsTest::selectionSurvivesClosingTheWindow() {
@@ -327,8 +327,8 @@ void ElementWindowsTest::overlapStripsSelectTheUpperRegion_data() {
 
     // The strips: Left 6000 to 6134 where Label76 lies over Label75, and Left 8280 to 8414
     // where Label57 lies over Label58.
-    QTest::newRow("osmium over rhenium") << elemra_test::pixelPoint(6067, 8100) << 76;
-    QTest::newRow("lanthanum over cerium") << elemra_test::pixelPoint(8347, 9600) << 57;
+    QTest::newRow("osmium over rhenium") << test_support::pixelPoint(6067, 8100) << 76;
+    QTest::newRow("lanthanum over cerium") << test_support::pixelPoint(8347, 9600) << 57;
 }
 
 void ElementWindowsTest::overlapStripsSelectTheUpperRegion() {
@@ -337,7 +337,7 @@ void ElementWindowsTest::overlapStripsSelectTheUpperRegion() {
 
     Program program;
     program.showChart();
-    elemra_test::clickThroughWindow(program.pictureArea(WindowKind::Elemra), point);
+    test_support::clickThroughWindow(program.pictureArea(WindowKind::Elemra), point);
 
     QCOMPARE(program.openElementWindows(), QList<int>{number});
     QCOMPARE(program.borderedRegions(), QStringList{regionName(number)});

@@ -13,11 +13,11 @@
 #include <memory>
 #include <optional>
 
-#include "app/compose.h"
 #include "app/registry/window_registry.h"
 #include "model/storm_generator.h"
 #include "ui/form_window.h"
 #include "ui/widgets.h"
+#include "widgets/test_support.h"
 
 namespace {
 
@@ -28,14 +28,7 @@ using model::WindowState;
 // The real program on Qt's offscreen platform, driven through its windows as a user would.
 class LiveProgram {
   public:
-    LiveProgram() {
-        registry_.onEnd = [this](int /*exitCode*/) { ended_ = true; };
-        registry_.onMessageBox = [this](const QString& text) {
-            messages_.push_back(text.toStdString());  // and the user presses OK
-        };
-        app::registerWindows(registry_);
-        registry_.show(app::WindowKind::frmSplash);
-    }
+    LiveProgram() { registry_.show(app::WindowKind::frmSplash); }
     LiveProgram(const LiveProgram&) = delete;
     LiveProgram& operator=(const LiveProgram&) = delete;
     LiveProgram(LiveProgram&&) = delete;
@@ -96,8 +89,11 @@ class LiveProgram {
             seen.windows.at(static_cast<std::size_t>(i)) =
                 stateOf(registry_.state(static_cast<app::WindowKind>(i)));
         }
-        seen.ended = ended_;
-        seen.messages = std::exchange(messages_, {});
+        seen.ended = !program_.endCalls.isEmpty();
+        // Each message box was answered with OK as it came.
+        for (const QString& text : std::exchange(program_.messages, {})) {
+            seen.messages.push_back(text.toStdString());
+        }
         if (findChartControls()) {
             seen.border = borderedRegion();
             seen.searchText = searchBox_->text().toStdString();
@@ -169,9 +165,8 @@ class LiveProgram {
         return elsewhere ? -1 : bordered;
     }
 
-    app::WindowRegistry registry_;
-    bool ended_ = false;
-    std::vector<std::string> messages_;
+    test_support::Program program_;
+    app::WindowRegistry& registry_ = program_.registry;
     QPointer<ui::FormWindow> chart_;
     QLineEdit* searchBox_ = nullptr;
     std::array<ui::Label*, 109> elementRegions_{};

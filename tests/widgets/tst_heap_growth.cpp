@@ -48,14 +48,14 @@ std::vector<WindowKind> everyWindowTheUserOpensAndCloses() {
 
 }  // namespace
 
-class HeapGrowth : public QObject {
+class HeapGrowthTest : public QObject {
     Q_OBJECT
 
   private slots:
     void closingEveryWindowGivesItsMemoryBack();
 };
 
-void HeapGrowth::closingEveryWindowGivesItsMemoryBack() {
+void HeapGrowthTest::closingEveryWindowGivesItsMemoryBack() {
     if (kMallocReplaced) {
         QSKIP("AddressSanitizer replaces malloc: the heap's figures are not malloc's");
     }
@@ -93,5 +93,5 @@ void HeapGrowth::closingEveryWindowGivesItsMemoryBack() {
                             .arg(kRounds - 1)));
 }
 
-QTEST_MAIN(HeapGrowth)
+QTEST_MAIN(HeapGrowthTest)
 #include "tst_heap_growth.moc"

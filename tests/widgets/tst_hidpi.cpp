@@ -4,8 +4,7 @@
 #include <QImage>
 #include <QtTest>
 
-#include "app/compose.h"
-#include "app/registry/window_registry.h"
+#include "widgets/test_support.h"
 #include "ui/widgets.h"
 
 class HighDensityTest : public QObject {
@@ -17,10 +16,9 @@ class HighDensityTest : public QObject {
 
 void HighDensityTest::chartDrawsTheDoubleSizedPicture() {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    app::WindowRegistry registry;
-    app::registerWindows(registry);
-    registry.show(app::WindowKind::Elemra);
-    ui::FormWindow* chart = registry.window(app::WindowKind::Elemra);
+    test_support::Program program;
+    program.showChart();
+    ui::FormWindow* chart = program.registry.window(app::WindowKind::Elemra);
     QCOMPARE(chart->size(), QSize(1023, 706));
     QCOMPARE(chart->devicePixelRatio(), 2.0);
 

@@ -5,18 +5,18 @@
 #include <QTest>
 
 #include "chart/chart_regions.h"
-#include "element_test_support.h"
+#include "widgets/test_support.h"
 #include "ui/convert.h"
 
 using app::WindowKind;
-using elemra_test::Program;
+using test_support::Program;
 
 namespace {
 
 // The centre of a chart control, in the picture's interior.
 QPoint centreOf(const char* name) {
     const ui::TwipRect& rect = chart::findTarget(name)->rect;
-    return elemra_test::pixelPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+    return test_support::pixelPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
 }
 
 QString controlAt(const Program& program, QPoint point) {
@@ -62,9 +62,9 @@ void InformationRegionsTest::seriesRegionsShowTheirHint_data() {
     QTest::newRow("actinide box") << "Label111" << centreOf("Label111") << actinides;
     // The one-pixel columns that the series boxes share with the cells beside them.
     QTest::newRow("lanthanide column over Label72")
-        << "Label110" << elemra_test::pixelPoint(2760, 8000) << lanthanides;
+        << "Label110" << test_support::pixelPoint(2760, 8000) << lanthanides;
     QTest::newRow("actinide column over Label88")
-        << "Label111" << elemra_test::pixelPoint(1920, 9400) << actinides;
+        << "Label111" << test_support::pixelPoint(1920, 9400) << actinides;
 }
 
 void InformationRegionsTest::seriesRegionsShowTheirHint() {
@@ -78,9 +78,9 @@ void InformationRegionsTest::seriesRegionsShowTheirHint() {
     QCOMPARE(controlAt(program, point), region);
 
     ui::PictureArea* area = program.pictureArea(WindowKind::Elemra);
-    elemra_test::clickThroughWindow(area, point);
+    test_support::clickThroughWindow(area, point);
     QCOMPARE(program.messages, QStringList{message});
-    elemra_test::clickThroughWindow(area, point);
+    test_support::clickThroughWindow(area, point);
     QCOMPARE(program.messages, (QStringList{message, message}));
 
     QCOMPARE(program.openElementWindows(), QList<int>{26});
@@ -94,15 +94,15 @@ void InformationRegionsTest::legendRegionShowsOneLegendWindow() {
     ui::PictureArea* area = program.pictureArea(WindowKind::Elemra);
     QCOMPARE(controlAt(program, centreOf("state")), QStringLiteral("state"));
 
-    elemra_test::clickThroughWindow(area, centreOf("state"));
+    test_support::clickThroughWindow(area, centreOf("state"));
     const QPointer<ui::FormWindow> legend = program.registry.window(WindowKind::state11);
     QVERIFY(legend);
-    elemra_test::clickThroughWindow(area, centreOf("state"));
-    elemra_test::clickThroughWindow(area, centreOf("state"));
+    test_support::clickThroughWindow(area, centreOf("state"));
+    test_support::clickThroughWindow(area, centreOf("state"));
 
     QCOMPARE(program.registry.window(WindowKind::state11), legend.data());
     QCOMPARE(program.registry.state(WindowKind::state11), app::WindowRegistry::State::Visible);
-    QCOMPARE(elemra_test::visibleWindowsNamed(QStringLiteral("state11")), 1);
+    QCOMPARE(test_support::visibleWindowsNamed(QStringLiteral("state11")), 1);
     QCOMPARE(program.openElementWindows(), QList<int>{80});
     QCOMPARE(program.borderedRegions(), QStringList{QStringLiteral("Label80")});
     QCOMPARE(program.messages, QStringList());
@@ -126,7 +126,7 @@ void InformationRegionsTest::hintAndCreditTextsDoNothing() {
     const QPoint point = centreOf(qPrintable(control));
     QCOMPARE(controlAt(program, point), control);
 
-    elemra_test::clickThroughWindow(program.pictureArea(WindowKind::Elemra), point);
+    test_support::clickThroughWindow(program.pictureArea(WindowKind::Elemra), point);
 
     QCOMPARE(windowStates(program), states);
     QCOMPARE(program.messages, QStringList());

@@ -5,13 +5,12 @@
 #include <QTest>
 #include <memory>
 
-#include "element_test_support.h"
-#include "search/search_table.h"
+#include "widgets/test_support.h"
 #include "ui/convert.h"
 
 using app::elementWindow;
 using app::WindowKind;
-using elemra_test::Program;
+using test_support::Program;
 
 namespace {
 
@@ -65,9 +64,17 @@ void SearchTest::everyAcceptedTextOpensItsOwnElement_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("number");
 
-    for (const search::SearchEntry& entry : search::searchTable()) {
-        const QString text = ui::toQString(entry.text);
-        QTest::newRow(qPrintable(text)) << text << entry.element;
+    // A symbol and a name in both cases, the first and last elements, the longest text, and
+    // the chart's own spellings beside the usual ones. The whole table is checked against
+    // its own model without widgets; here the box and button must carry each kind through.
+    const std::pair<const char*, int> cases[] = {
+        {"H", 1},           {"h", 1},           {"Na", 11},        {"na", 11},
+        {"Sodium", 11},     {"sodium", 11},     {"Flourine", 9},   {"Fluorine", 9},
+        {"fluorine", 9},    {"Barkelium", 97},  {"Berkelium", 97}, {"Rutherfordium", 104},
+        {"Mt", 109},        {"meitnerium", 109},
+    };
+    for (const auto& [text, number] : cases) {
+        QTest::newRow(text) << QString::fromLatin1(text) << number;
     }
 }
 
@@ -130,7 +137,7 @@ void SearchTest::repeatedSearchKeepsOneWindowAndTheText() {
 
     QCOMPARE(shared_->searchBox()->text(), QStringLiteral("iron"));
     QCOMPARE(shared_->registry.window(elementWindow(26)), iron.data());
-    QCOMPARE(elemra_test::visibleWindowsNamed(QStringLiteral("Form26")), 1);
+    QCOMPARE(test_support::visibleWindowsNamed(QStringLiteral("Form26")), 1);
     QCOMPARE(shared_->openElementWindows(), QList<int>{26});
     QCOMPARE(shared_->messages, QStringList());
 }

@@ -4,12 +4,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "element_test_support.h"
+#include "widgets/test_support.h"
 
 using app::elementWindow;
 using app::WindowKind;
 using app::WindowRegistry;
-using elemra_test::Program;
+using test_support::Program;
 
 namespace {
 
@@ -80,7 +80,7 @@ void ShutdownTest::closingTheChartAgainBringsTheSameFarewell() {
 
     QVERIFY(farewell);
     QCOMPARE(program.registry.window(WindowKind::Thankyou), farewell.data());
-    QCOMPARE(elemra_test::visibleWindowsNamed(QStringLiteral("Thankyou")), 1);
+    QCOMPARE(test_support::visibleWindowsNamed(QStringLiteral("Thankyou")), 1);
     QCOMPARE(program.endCalls, QList<int>());
 }
 
@@ -111,7 +111,7 @@ void ShutdownTest::everyWayOutOfTheFarewellEndsTheProgram() {
         QTest::mouseClick(program.control<QPushButton>(WindowKind::Thankyou, "Command1"),
                           Qt::LeftButton);
     } else if (way == QLatin1String("picture")) {
-        elemra_test::clickThroughWindow(program.pictureArea(WindowKind::Thankyou), QPoint(8, 8));
+        test_support::clickThroughWindow(program.pictureArea(WindowKind::Thankyou), QPoint(8, 8));
     } else {
         farewell->close();
     }

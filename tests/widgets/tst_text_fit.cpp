@@ -6,8 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/compose.h"
-#include "app/registry/window_registry.h"
+#include "widgets/test_support.h"
 #include "ui/widgets.h"
 
 namespace {
@@ -58,11 +57,9 @@ void TextFitTest::everyTextFits_data() {
 
 void TextFitTest::everyTextFits() {
     QFETCH(int, kind);
-    app::WindowRegistry registry;
-    app::registerWindows(registry);
-    registry.onEnd = [](int) {};
-    registry.hide(static_cast<app::WindowKind>(kind));
-    ui::FormWindow* window = registry.window(static_cast<app::WindowKind>(kind));
+    test_support::Program program;
+    program.registry.hide(static_cast<app::WindowKind>(kind));
+    ui::FormWindow* window = program.registry.window(static_cast<app::WindowKind>(kind));
     QVERIFY(window != nullptr);
 
     for (const QLabel* label : window->findChildren<QLabel*>()) {
