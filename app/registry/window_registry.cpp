@@ -176,7 +176,6 @@ void WindowRegistry::unload(WindowKind kind) {
         s.instance->onUnload();
     }
     // The unload handler may have ended the program (the farewell window's does).
-    // cppcheck-suppress knownConditionTrueFalse
     if (ended_) {
         return;
     }

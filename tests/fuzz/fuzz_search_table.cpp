@@ -20,7 +20,7 @@ int firstEqualEntry(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the bytes are the text
+    // The fuzzer's bytes are the text.
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (search::findElement(text) != firstEqualEntry(text)) {
         std::abort();
