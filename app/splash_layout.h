@@ -20,6 +20,7 @@ inline constexpr ui::WindowSpec kSplashWindow{
     .maximiseBox = false,
     .backColour = ui::kWindowBackground,
     .keyPreview = true,
+    .accessibleName = "Elemra is starting",
 };
 
 // Front to back. Everything but the timer lies in Frame1, which is larger than the client

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window_registry.h"
+#include "chart/chart_accessibility.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_regions.h"
 #include "elements/element_catalogue.h"
@@ -78,7 +79,9 @@ constexpr const char* kActinides = "Actinide Series- go through arrows,given bel
 }  // namespace
 
 ChartWindow::ChartWindow(app::WindowRegistry& registry, app::WindowKind kind)
-    : Form(registry, kind) {}
+    : Form(registry, kind) {
+    describeChartForAssistiveTechnology();
+}
 
 const ui::WindowSpec& ChartWindow::windowSpec() const {
     return kChartWindow;

@@ -16,7 +16,7 @@ constexpr ui::FontSpec kCaptionFont{"Trebuchet MS", 14.25, Weight::Bold, true};
 constexpr ui::FontSpec kValueFont{"MS Sans Serif", 9.75, Weight::Bold};
 
 constexpr ui::ControlSpec valueBox(std::string_view name, ui::TwipRect rect, std::string_view text,
-                                   int tabIndex) {
+                                   int tabIndex, std::string_view spokenName) {
     return {.name = name,
             .kind = Kind::TextBox,
             .rect = rect,
@@ -26,7 +26,8 @@ constexpr ui::ControlSpec valueBox(std::string_view name, ui::TwipRect rect, std
             .backColour = 0x00FFFFFF,
             .flags = ui::ReadOnly,
             .parent = "Picture1",
-            .tabIndex = tabIndex};
+            .tabIndex = tabIndex,
+            .accessibleName = spokenName};
 }
 
 constexpr ui::ControlSpec caption(std::string_view name, ui::TwipRect rect, std::string_view text) {
@@ -76,9 +77,10 @@ ElementWindowLayoutTable elementWindowLayout(int number) {
                                 .rect = at.picture,
                                 .picture = "element_background.jpg",
                                 .tabIndex = 0},
-                valueBox("Text3", at.stateBox, record.stateText, first + 2 * step),
-                valueBox("Text2", at.massBox, record.massText, first + step),
-                valueBox("Text1", at.numberBox, record.numberText, first),
+                valueBox("Text3", at.stateBox, record.stateText, first + 2 * step,
+                         "State at room temperature"),
+                valueBox("Text2", at.massBox, record.massText, first + step, "Atomic mass"),
+                valueBox("Text1", at.numberBox, record.numberText, first, "Atomic number"),
                 ui::ControlSpec{.name = "Label4",
                                 .rect = at.symbol,
                                 .text = record.symbol,

@@ -32,6 +32,9 @@ FormWindow::FormWindow(const WindowSpec& design)
     : QWidget(nullptr, flagsFor(design)), design_(design) {
     setObjectName(toQString(design.name));
     setWindowTitle(toQString(design.caption));
+    if (!design.accessibleName.empty()) {
+        setAccessibleName(toQString(design.accessibleName));
+    }
     const QSize client(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
     if (design.frame == Frame::Sizable) {
         resize(client);

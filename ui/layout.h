@@ -95,6 +95,7 @@ struct WindowSpec {
     Colour backColour = kButtonFace;
     std::string_view icon{};  // resource name; empty for none of its own
     bool keyPreview = false;
+    std::string_view accessibleName{};  // what a screen reader calls a window with no caption
 };
 
 }  // namespace ui
