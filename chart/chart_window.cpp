@@ -8,6 +8,7 @@
 
 #include "app/window_registry.h"
 #include "chart/chart_accessibility.h"
+#include "chart/chart_keys.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_regions.h"
 #include "elements/element_catalogue.h"
@@ -106,6 +107,10 @@ void ChartWindow::connectHandlers() {
     QObject::connect(control<ui::Label>("state"), &ui::Label::clicked,
                      [this] { registry().show(app::WindowKind::state11); });
     QObject::connect(control<QPushButton>("search"), &QPushButton::clicked, [this] { search(); });
+    QObject::connect(control<QLineEdit>("se"), &QLineEdit::returnPressed, [this] { search(); });
+    new PictureKeys(
+        *control<QWidget>("Picture1"), [this](ChartKey key) { moveSelection(key); },
+        [this] { openSelected(); });
     control<ui::Label>("site")->setToolTip(ui::toQString(app::kAuthorSite));
 }
 
@@ -115,8 +120,32 @@ void ChartWindow::onUnload() {
 
 void ChartWindow::selectElement(int number) {
     registry().show(app::elementWindow(number));
+    moveBorder(number);
+}
+
+void ChartWindow::moveBorder(int number) {
     for (std::size_t k = 0; k < elementRegions_.size(); ++k) {
         elementRegions_[k]->setBorderStyle(static_cast<int>(k) + 1 == number ? 1 : 0);
+    }
+}
+
+int ChartWindow::selectedElement() const {
+    const auto* marked = std::ranges::find_if(
+        elementRegions_, [](const ui::Label* region) { return region->borderStyle() != 0; });
+    return marked != elementRegions_.end() ? static_cast<int>(marked - elementRegions_.begin()) + 1
+                                           : 0;
+}
+
+void ChartWindow::moveSelection(ChartKey key) {
+    const int number = chart::moveSelection(selectedElement(), key);
+    moveBorder(number);
+    ui::Label* region = elementRegions_.at(static_cast<std::size_t>(number - 1));
+    announceFocusOn(*region);
+}
+
+void ChartWindow::openSelected() {
+    if (const int number = selectedElement(); number != 0) {
+        selectElement(number);
     }
 }
 
@@ -133,6 +162,8 @@ void ChartWindow::search() {
     }
     box->clear();
     registry().messageBox(QString::fromLatin1(kNotFound));
+    // The next try can be typed straight away.
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace chart
