@@ -6,6 +6,8 @@
 
 #include "app/info/author.h"
 #include "app/registry/window_registry.h"
+#include "chart/chart_accessibility.h"
+#include "chart/chart_keys.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_regions.h"
 #include "elements/element_catalogue.h"
@@ -30,7 +32,9 @@ constexpr const char* kActinides = "Actinide Series- go through arrows,given bel
 }  // namespace
 
 ChartWindow::ChartWindow(app::WindowRegistry& registry, app::WindowKind kind)
-    : Form(registry, kind, kChartLayout) {}
+    : Form(registry, kind, kChartLayout) {
+    describeChartForAssistiveTechnology();
+}
 
 void ChartWindow::connectHandlers() {
     for (const ClickTarget& target : elementRegions()) {
@@ -46,7 +50,13 @@ void ChartWindow::connectHandlers() {
                      [this] { registry().messageBox(QString::fromLatin1(kActinides)); });
     QObject::connect(control<ui::Label>(kLegendRegion), &ui::Label::clicked,
                      [this] { registry().show(app::WindowKind::state11); });
-    QObject::connect(control<QPushButton>(kSearchButton), &QPushButton::clicked, [this] { search(); });
+    QObject::connect(control<QPushButton>(kSearchButton), &QPushButton::clicked,
+                     [this] { search(); });
+    QObject::connect(control<QLineEdit>(kSearchBox), &QLineEdit::returnPressed,
+                     [this] { search(); });
+    new PictureKeys(
+        *control<QWidget>(kPicture), [this](ChartKey key) { moveSelection(key); },
+        [this] { openSelected(); });
     control<ui::Label>(kSite)->setToolTip(ui::toQString(app::kAuthorSite));
 }
 
@@ -56,8 +66,32 @@ void ChartWindow::onUnload() {
 
 void ChartWindow::selectElement(int number) {
     registry().show(app::elementWindow(number));
+    moveBorder(number);
+}
+
+void ChartWindow::moveBorder(int number) {
     for (std::size_t k = 0; k < elementRegions_.size(); ++k) {
         elementRegions_[k]->setBorderStyle(static_cast<int>(k) + 1 == number ? 1 : 0);
+    }
+}
+
+int ChartWindow::selectedElement() const {
+    const auto* marked = std::ranges::find_if(
+        elementRegions_, [](const ui::Label* region) { return region->borderStyle() != 0; });
+    return marked != elementRegions_.end() ? static_cast<int>(marked - elementRegions_.begin()) + 1
+                                           : 0;
+}
+
+void ChartWindow::moveSelection(ChartKey key) {
+    const int number = chart::moveSelection(selectedElement(), key);
+    moveBorder(number);
+    ui::Label* region = elementRegions_.at(static_cast<std::size_t>(number - 1));
+    announceFocusOn(*region);
+}
+
+void ChartWindow::openSelected() {
+    if (const int number = selectedElement(); number != 0) {
+        selectElement(number);
     }
 }
 
@@ -73,6 +107,8 @@ void ChartWindow::search() {
     }
     box->clear();
     registry().messageBox(QString::fromLatin1(kNotFound));
+    // The next try can be typed straight away.
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace chart

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/registry/form.h"
+#include "chart/chart_moves.h"
 
 namespace ui {
 class Label;
@@ -24,6 +25,14 @@ class ChartWindow : public app::Form {
     void search();
 
   private:
+    // The border pass: only region `number` keeps a border.
+    void moveBorder(int number);
+    // The element whose region has the border, 0 for none: the border is the only record.
+    [[nodiscard]] int selectedElement() const;
+    // The keyboard's answers on the picture: walk the cells, open the selected one.
+    void moveSelection(ChartKey key);
+    void openSelected();
+
     std::array<ui::Label*, 109> elementRegions_{};
 };
 

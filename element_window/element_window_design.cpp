@@ -21,7 +21,7 @@ constexpr ui::FontDesign kCaptionFont{"Trebuchet MS", 14.25, Weight::Bold, true}
 constexpr ui::FontDesign kValueFont{"MS Sans Serif", 9.75, Weight::Bold};
 
 constexpr ui::ControlDesign valueBox(std::string_view name, ui::TwipRect rect, std::string_view text,
-                                   int tabIndex) {
+                                     int tabIndex, std::string_view spokenName) {
     return {.name = name,
             .kind = Kind::TextBox,
             .rect = rect,
@@ -31,7 +31,8 @@ constexpr ui::ControlDesign valueBox(std::string_view name, ui::TwipRect rect, s
             .backColour = ui::kWhite,
             .flags = ui::ReadOnly,
             .parent = kElementPicture,
-            .tabIndex = tabIndex};
+            .tabIndex = tabIndex,
+            .accessibleName = spokenName};
 }
 
 constexpr ui::ControlDesign caption(std::string_view name, ui::TwipRect rect, std::string_view text) {
@@ -74,9 +75,10 @@ ElementWindowDesign elementWindowDesign(int number) {
                                 .rect = at.picture,
                                 .picture = "element_background.jpg",
                                 .tabIndex = 0},
-                valueBox("Text3", at.stateBox, record.stateText, first + 2 * step),
-                valueBox("Text2", at.massBox, record.massText, first + step),
-                valueBox("Text1", at.numberBox, record.numberText, first),
+                valueBox("Text3", at.stateBox, record.stateText, first + 2 * step,
+                         "State at room temperature"),
+                valueBox("Text2", at.massBox, record.massText, first + step, "Atomic mass"),
+                valueBox("Text1", at.numberBox, record.numberText, first, "Atomic number"),
                 ui::ControlDesign{.name = "Label4",
                                 .rect = at.symbol,
                                 .text = record.symbol,

@@ -32,6 +32,9 @@ FormWindow::FormWindow(const WindowDesign& design)
     : QWidget(nullptr, flagsFor(design)), design_(design) {
     setObjectName(toQString(design.name));
     setWindowTitle(toQString(design.caption));
+    if (!design.accessibleName.empty()) {
+        setAccessibleName(toQString(design.accessibleName));
+    }
     const QSize client(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
     if (design.frame == Frame::Sizable) {
         resize(client);
@@ -67,6 +70,13 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     }
     // Outside dialogs Qt has no default button of its own: Enter presses it here.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Outside dialogs a push button takes only Space; Enter presses it too, as a keyboard
+        // user expects, without the look of a default button that Qt's own way would give it.
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            focused != nullptr && focused->isEnabled()) {
+            focused->click();
+            return;
+        }
         for (QPushButton* button : findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isEnabled()) {
                 button->animateClick();

@@ -88,6 +88,7 @@ struct WindowDesign {
     Colour backColour = kButtonFace;
     std::string_view icon{};  // resource name; empty for none of its own
     bool keyPreview = false;
+    std::string_view accessibleName{};  // what a screen reader calls a window with no caption
 };
 
 // A window's whole fixed layout: the window and its controls, front to back.

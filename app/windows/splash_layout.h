@@ -27,6 +27,7 @@ inline constexpr ui::WindowDesign kSplashWindow{
     .maximiseBox = false,
     .backColour = ui::kWindowBackground,
     .keyPreview = true,
+    .accessibleName = "Elemra is starting",
 };
 
 // Front to back. Everything but the timer lies in Frame1, which is larger than the client

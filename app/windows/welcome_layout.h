@@ -21,6 +21,7 @@ inline constexpr ui::WindowDesign kWelcomeWindow{
     .taskbarButton = false,
     .minimiseBox = false,
     .maximiseBox = false,
+    .accessibleName = "Welcome",
 };
 
 // Picture1 is a little larger than the client area; the others lie in it, front to back.

@@ -31,7 +31,6 @@ class SearchTest : public QObject {
     void rejectedTextEmptiesTheBoxBeforeTheMessage_data();
     void rejectedTextEmptiesTheBoxBeforeTheMessage();
     void repeatedSearchKeepsOneWindowAndTheText();
-    void enterInTheBoxDoesNotSearch();
     void searchLeavesTheSelectionBorder_data();
     void searchLeavesTheSelectionBorder();
 
@@ -139,19 +138,6 @@ void SearchTest::repeatedSearchKeepsOneWindowAndTheText() {
     QCOMPARE(shared_->registry.window(elementWindow(26)), iron.data());
     QCOMPARE(test_support::visibleWindowsNamed(QStringLiteral("Form26")), 1);
     QCOMPARE(shared_->openElementWindows(), QList<int>{26});
-    QCOMPARE(shared_->messages, QStringList());
-}
-
-void SearchTest::enterInTheBoxDoesNotSearch() {
-    QLineEdit* box = shared_->searchBox();
-    for (const QString& text : {QStringLiteral("Fe"), QStringLiteral("no such element")}) {
-        box->clear();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClick(box, Qt::Key_Enter);
-        QCOMPARE(box->text(), text);
-    }
-    QCOMPARE(shared_->openElementWindows(), QList<int>());
     QCOMPARE(shared_->messages, QStringList());
 }
 

@@ -1,0 +1,62 @@
+#include "chart/chart_keys.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+#include <optional>
+
+namespace chart {
+
+namespace {
+
+std::optional<ChartKey> chartKey(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+            return ChartKey::Left;
+        case Qt::Key_Right:
+            return ChartKey::Right;
+        case Qt::Key_Up:
+            return ChartKey::Up;
+        case Qt::Key_Down:
+            return ChartKey::Down;
+        case Qt::Key_Home:
+            return ChartKey::Home;
+        case Qt::Key_End:
+            return ChartKey::End;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool opensCell(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+}  // namespace
+
+PictureKeys::PictureKeys(QWidget& picture, std::function<void(ChartKey)> move,
+                         std::function<void()> open)
+    : QObject(&picture), picture_(picture), move_(std::move(move)), open_(std::move(open)) {
+    picture.installEventFilter(this);
+}
+
+bool PictureKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &picture_ || event->type() != QEvent::KeyPress || !picture_.hasFocus()) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Keys with Ctrl, Alt or Meta belong to the window manager and the platform.
+    if ((key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) != Qt::NoModifier) {
+        return false;
+    }
+    if (const std::optional<ChartKey> move = chartKey(key->key())) {
+        move_(*move);
+        return true;
+    }
+    if (opensCell(key->key())) {
+        open_();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace chart

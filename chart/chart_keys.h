@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "chart/chart_moves.h"
+
+class QWidget;
+
+namespace chart {
+
+// The keys that the chart's picture answers while it has the focus: the arrow keys, Home and
+// End walk the cells, Enter and Space open the selected one. Other keys, and keys that reach
+// the picture from a control inside it, go on as before.
+class PictureKeys : public QObject {
+  public:
+    PictureKeys(QWidget& picture, std::function<void(ChartKey)> move, std::function<void()> open);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget& picture_;
+    std::function<void(ChartKey)> move_;
+    std::function<void()> open_;
+};
+
+}  // namespace chart

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Looks at the running program through AT-SPI, as a screen reader does.
+
+  screen_reader.py focused NAME     waits until the cell NAME is focused
+  screen_reader.py press NAME       performs the press action of the table cell NAME
+  screen_reader.py values WINDOW    prints "name=text" for each editable text in WINDOW
+"""
+import sys
+import time
+
+import pyatspi
+
+DEADLINE_SECONDS = 20
+PROGRAM = "Elemra"
+
+
+def program():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == PROGRAM:
+            return application
+    return None
+
+
+def find(root, wanted):
+    return pyatspi.findDescendant(root, wanted) if root is not None else None
+
+
+def poll(what, look):
+    deadline = time.monotonic() + DEADLINE_SECONDS
+    while time.monotonic() < deadline:
+        try:
+            found = look()
+        except Exception:  # the tree may change under us while windows open
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"FAIL: gave up waiting for {what}")
+
+
+def cell(name):
+    return find(program(), lambda a: a is not None and a.name == name
+                and a.getRole() == pyatspi.ROLE_TABLE_CELL)
+
+
+def focused(name):
+    def look():
+        found = cell(name)
+        return found is not None and found.getState().contains(pyatspi.STATE_FOCUSED)
+    poll(f"the cell {name!r} to be focused", look)
+
+
+def press(name):
+    found = poll(f"the cell {name!r}", lambda: cell(name))
+    table = found.parent
+    if table.getRole() != pyatspi.ROLE_TABLE:
+        sys.exit(f"FAIL: the cell {name!r} is not in a table")
+    action = found.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if len(names) != 1:
+        sys.exit(f"FAIL: the cell {name!r} has the actions {names}")
+    action.doAction(0)
+
+
+def values(title):
+    def look():
+        # A top-level window: a frame, or a filler where it keeps off the task bar.
+        window = next((w for w in program() or [] if w is not None and w.name == title), None)
+        boxes = []
+        if window is not None:
+            boxes = pyatspi.findAllDescendants(
+                window, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TEXT)
+        return boxes if len(boxes) == 3 else None
+    for box in poll(f"three value boxes in {title!r}", look):
+        text = box.queryText()
+        print(f"{box.name}={text.getText(0, text.characterCount)}")
+
+
+if __name__ == "__main__":
+    command, argument = sys.argv[1], sys.argv[2]
+    {"focused": focused, "press": press, "values": values}[command](argument)
