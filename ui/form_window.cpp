@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/convert.h"
+#include "ui/look.h"
 
 namespace ui {
 
@@ -38,7 +39,7 @@ FormWindow::FormWindow(const WindowSpec& design)
     } else {
         setFixedSize(client);
     }
-    QPalette palette = this->palette();
+    QPalette palette = ownPalette();
     palette.setColor(QPalette::Window, toQColor(design.backColour));
     setPalette(palette);
     setAutoFillBackground(true);
