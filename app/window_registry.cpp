@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -14,6 +11,7 @@
 #include "app/application_info.h"
 #include "ui/convert.h"
 #include "ui/layout_builder.h"
+#include "ui/message_box.h"
 #include "ui/placement.h"
 #include "ui/taskbar.h"
 
@@ -79,11 +77,8 @@ ui::FrameMargins knownFrameMargins(ui::Frame style) {
 
 WindowRegistry::WindowRegistry()
     : onEnd([](int exitCode) { QCoreApplication::exit(exitCode); }),
-      onMessageBox([](const QString& text) {
-          QMessageBox box(QMessageBox::NoIcon, ui::toQString(ApplicationInfo::title), text,
-                          QMessageBox::Ok);
-          box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
-          box.exec();
+      onMessageBox([this](const QString& text) {
+          ui::showMessageBox(ui::toQString(ApplicationInfo::title), text, messageOwner());
       }) {}
 
 WindowRegistry::~WindowRegistry() {
@@ -201,6 +196,16 @@ void WindowRegistry::messageBox(const QString& text) {
     if (!ended_) {
         onMessageBox(text);
     }
+}
+
+// A message box answers what the user just did in the active window; the chart shows every
+// message box there is, so it owns one shown while no window of the program is active.
+QWidget* WindowRegistry::messageOwner() const {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    ui::FormWindow* chart = window(WindowKind::Elemra);
+    return chart != nullptr && chart->isVisible() ? chart : nullptr;
 }
 
 void WindowRegistry::endIfNothingLoaded() {

@@ -1,12 +1,14 @@
 // The program's colours are its own: a dark palette, another style and another font for the
-// application, as a desktop theme or qt6ct sets them, leave every window exactly as it is
-// drawn without a theme.
+// application, as a desktop theme or qt6ct sets them, leave every window and the message box
+// exactly as they are drawn without a theme.
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QtTest>
 #include <map>
 
@@ -46,6 +48,20 @@ void applyDarkTheme() {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 13), "QMessageBox");
 }
 
+// Shows the message box for the text, as the chart does, and draws it before closing it.
+QImage drawnMessageBox(app::WindowRegistry& registry, QWidget*& owner) {
+    QImage image;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box != nullptr);
+        owner = box->parentWidget();
+        image = drawn(*box);
+        box->close();
+    });
+    registry.messageBox(QStringLiteral("Not found!!! Enter spellings correctly & Try Again!"));
+    return image;
+}
+
 }  // namespace
 
 class ThemesTest : public QObject {
@@ -54,9 +70,11 @@ class ThemesTest : public QObject {
   private slots:
     void initTestCase();
     void windowsKeepTheirColoursUnderADarkTheme();
+    void messageBoxKeepsItsLookAndBelongsToTheChart();
 
   private:
     std::map<WindowKind, QImage> plain_;
+    QImage plainMessageBox_;
 };
 
 // Everything is first drawn as it is without a theme.
@@ -68,6 +86,12 @@ void ThemesTest::initTestCase() {
         program.registry.show(kind);
         plain_[kind] = drawn(*program.registry.window(kind));
     }
+    app::WindowRegistry registry;
+    app::registerWindows(registry);
+    registry.show(WindowKind::Elemra);
+    QWidget* owner = nullptr;
+    plainMessageBox_ = drawnMessageBox(registry, owner);
+    QVERIFY(!plainMessageBox_.isNull());
 }
 
 void ThemesTest::windowsKeepTheirColoursUnderADarkTheme() {
@@ -91,6 +115,18 @@ void ThemesTest::windowsKeepTheirColoursUnderADarkTheme() {
     QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(after.control<QPushButton>(WindowKind::Elemra, "search")->style()->name(),
              QStringLiteral("fusion"));
+}
+
+void ThemesTest::messageBoxKeepsItsLookAndBelongsToTheChart() {
+    applyDarkTheme();
+    app::WindowRegistry registry;
+    app::registerWindows(registry);
+    registry.show(WindowKind::Elemra);
+    QWidget* owner = nullptr;
+    const QImage image = drawnMessageBox(registry, owner);
+    QVERIFY(image == plainMessageBox_);
+    // A child of the chart, which makes it transient for the chart on the desktop.
+    QCOMPARE(owner, registry.window(WindowKind::Elemra));
 }
 
 QTEST_MAIN(ThemesTest)
