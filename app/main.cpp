@@ -1,11 +1,18 @@
 #include <QApplication>
+#include <cstdio>
+#include <string>
 
 #include "app/info/application_info.h"
 #include "app/compose.h"
 #include "app/registry/window_registry.h"
 #include "ui/convert.h"
+#include "ui/platform.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::string noDisplay = ui::prepareDisplay(argc, argv); !noDisplay.empty()) {
+        std::fprintf(stderr, "%s\n", noDisplay.c_str());
+        return 1;
+    }
     // The program takes no arguments; any given are left to Qt's own platform options.
     QApplication application(argc, argv);
     QApplication::setApplicationName(ui::toQString(app::ApplicationInfo::title));

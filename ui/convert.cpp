@@ -1,12 +1,13 @@
 #include "ui/convert.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QResource>
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "ui/look.h"
 
 namespace ui {
 
@@ -113,7 +114,7 @@ QColor toQColor(Colour colour) {
                                                &SystemColour::number);
         const QPalette::ColorRole role =
             system != kSystemColours.end() ? system->role : QPalette::Window;
-        return QApplication::palette().color(QPalette::Active, role);
+        return ownPalette().color(QPalette::Active, role);
     }
     return {static_cast<int>(colour & 0xFFU), static_cast<int>((colour >> 8U) & 0xFFU),
             static_cast<int>((colour >> 16U) & 0xFFU)};

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "ui/convert.h"
+#include "ui/look.h"
 
 namespace ui {
 
@@ -41,7 +42,7 @@ FormWindow::FormWindow(const WindowDesign& design)
     } else {
         setFixedSize(client);
     }
-    QPalette palette = this->palette();
+    QPalette palette = ownPalette();
     palette.setColor(QPalette::Window, toQColor(design.backColour));
     setPalette(palette);
     setAutoFillBackground(true);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/convert.h"
+#include "ui/look.h"
 #include "ui/pictures.h"
 #include "ui/widgets.h"
 
@@ -189,6 +190,7 @@ std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
         (*it)->raise();
     }
     setFocusOrder(std::move(focusable));
+    adoptOwnStyle(*window);
     if (design.keyPreview) {
         for (QWidget* child : window->findChildren<QWidget*>()) {
             child->installEventFilter(window.get());

@@ -12,10 +12,36 @@ int keepOnScreen(int outerStart, int outerLength, int screenStart, int screenLen
     return std::max(screenStart, std::min(outerStart, last));
 }
 
+struct ClientSize {
+    int width;
+    int height;
+};
+
+// The client area's size on a screen that leaves `room` inside the frame: the design's
+// where it fits; otherwise each direction that does not fit scrolls, and the scroll bar
+// along it takes room from the other direction.
+ClientSize fitClient(ClientSize design, ClientSize room, int scrollBar) {
+    bool scrollsAcross = design.width > room.width;
+    bool scrollsDown = design.height > room.height;
+    // A scroll bar for one direction can make the other one overflow in its turn.
+    for (int pass = 0; pass < 2; ++pass) {
+        scrollsAcross = scrollsAcross || design.width + (scrollsDown ? scrollBar : 0) > room.width;
+        scrollsDown = scrollsDown || design.height + (scrollsAcross ? scrollBar : 0) > room.height;
+    }
+    return {std::min(design.width + (scrollsDown ? scrollBar : 0), room.width),
+            std::min(design.height + (scrollsAcross ? scrollBar : 0), room.height)};
+}
+
 }  // namespace
 
-PixelRect placeWindow(const WindowDesign& design, int clientWidth, int clientHeight,
-                      const PixelRect& screen, const FrameMargins& frame) {
+PixelRect placeWindow(const WindowDesign& design, int designWidth, int designHeight,
+                      const PixelRect& screen, const FrameMargins& frame, int scrollBar) {
+    const ClientSize client = fitClient(
+        {designWidth, designHeight},
+        {screen.width - frame.left - frame.right, screen.height - frame.top - frame.bottom},
+        scrollBar);
+    const int clientWidth = client.width;
+    const int clientHeight = client.height;
     const int outerWidth = clientWidth + frame.left + frame.right;
     const int outerHeight = clientHeight + frame.top + frame.bottom;
     int outerLeft = 0;

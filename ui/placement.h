@@ -17,9 +17,12 @@ struct FrameMargins {
 // The client-area rectangle, in pixels, for a window of `design` with `clientWidth` x
 // `clientHeight` pixels on `screen` (its available area). Centred windows centre their outer
 // rectangle; the others put their client area at the layout's position. Either way the
-// whole outer rectangle is kept on the screen where it fits, and its top-left corner (title
-// bar and close box) stays on the screen where it does not.
+// whole outer rectangle, title bar and close box included, is kept on the screen. A window
+// too large for it gets a smaller client area, through which its content scrolls: as large
+// as the screen allows, and wider or taller by `scrollBar` pixels where one direction
+// scrolls and the other has room for that direction's scroll bar.
 [[nodiscard]] PixelRect placeWindow(const WindowDesign& design, int clientWidth, int clientHeight,
-                                    const PixelRect& screen, const FrameMargins& frame);
+                                    const PixelRect& screen, const FrameMargins& frame,
+                                    int scrollBar = 0);
 
 }  // namespace ui

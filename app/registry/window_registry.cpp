@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -14,7 +11,9 @@
 #include "app/info/application_info.h"
 #include "ui/convert.h"
 #include "ui/layout_builder.h"
+#include "ui/message_box.h"
 #include "ui/placement.h"
+#include "ui/scrolled_content.h"
 #include "ui/taskbar.h"
 
 namespace app {
@@ -59,7 +58,7 @@ std::optional<ui::FrameMargins> frameOf(const QWidget& widget) {
     return ui::FrameMargins{margins.left(), margins.top(), margins.right(), margins.bottom()};
 }
 
-ui::FrameMargins knownFrameMargins(ui::Frame style) {
+std::optional<ui::FrameMargins> knownFrameMargins(ui::Frame style) {
     std::optional<ui::FrameMargins> other;
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
         const std::optional<ui::FrameMargins> frame = frameOf(*widget);
@@ -72,18 +71,15 @@ ui::FrameMargins knownFrameMargins(ui::Frame style) {
         }
         other = other.value_or(*frame);
     }
-    return other.value_or(ui::FrameMargins{});
+    return other;
 }
 
 }  // namespace
 
 WindowRegistry::WindowRegistry()
     : onEnd([](int exitCode) { QCoreApplication::exit(exitCode); }),
-      onMessageBox([](const QString& text) {
-          QMessageBox box(QMessageBox::NoIcon, ui::toQString(ApplicationInfo::title), text,
-                          QMessageBox::Ok);
-          box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the box has no icon
-          box.exec();
+      onMessageBox([this](const QString& text) {
+          ui::showMessageBox(ui::toQString(ApplicationInfo::title), text, messageOwner());
       }) {}
 
 WindowRegistry::~WindowRegistry() {
@@ -125,12 +121,27 @@ Form& WindowRegistry::loaded(WindowKind kind) {
 void WindowRegistry::place(Slot& s) {
     ui::FormWindow& target = *s.instance->window();
     const QRect available = target.screen()->availableGeometry();
-    const ui::FrameMargins frame = target.design().frame == ui::Frame::FixedDialogBare
-                                       ? ui::FrameMargins{}
-                                       : knownFrameMargins(target.design().frame);
-    const ui::PixelRect client = ui::placeWindow(
-        target.design(), target.width(), target.height(),
-        {available.x(), available.y(), available.width(), available.height()}, frame);
+    const ui::PixelRect screen{available.x(), available.y(), available.width(),
+                               available.height()};
+    std::optional<ui::FrameMargins> frame = target.design().frame == ui::Frame::FixedDialogBare
+                                                ? ui::FrameMargins{}
+                                                : knownFrameMargins(target.design().frame);
+    if (!frame) {
+        // No framed window has been on screen yet to tell the frame. Where the window fits
+        // inside a frame as large as window managers draw, it goes where it always went;
+        // otherwise that frame is assumed, so that the title bar is not left off the screen.
+        constexpr ui::FrameMargins kLargeFrame{8, 40, 8, 8};
+        const ui::PixelRect framed = ui::placeWindow(target.design(), target.width(),
+                                                     target.height(), screen, kLargeFrame);
+        const bool fits = framed.width == target.width() && framed.height == target.height();
+        frame = fits ? ui::FrameMargins{} : kLargeFrame;
+    }
+    const ui::PixelRect client = ui::placeWindow(target.design(), target.width(),
+                                                 target.height(), screen, *frame,
+                                                 ui::scrollBarExtent());
+    if (client.width != target.width() || client.height != target.height()) {
+        ui::scrollContent(target, {client.width, client.height});
+    }
     target.setGeometry(client.left, client.top, client.width, client.height);
     s.placed = true;
 }
@@ -200,6 +211,16 @@ void WindowRegistry::messageBox(const QString& text) {
     if (!ended_) {
         onMessageBox(text);
     }
+}
+
+// A message box answers what the user just did in the active window; the chart shows every
+// message box there is, so it owns one shown while no window of the program is active.
+QWidget* WindowRegistry::messageOwner() const {
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    ui::FormWindow* chart = window(WindowKind::Elemra);
+    return chart != nullptr && chart->isVisible() ? chart : nullptr;
 }
 
 void WindowRegistry::endIfNothingLoaded() {

@@ -64,6 +64,7 @@ class WindowRegistry {
     }
     Form& loaded(WindowKind kind);
     void place(Slot& slot);
+    [[nodiscard]] QWidget* messageOwner() const;
     void endIfNothingLoaded();
 
     std::array<Slot, kWindowKindCount> slots_;

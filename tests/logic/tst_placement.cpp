@@ -1,5 +1,6 @@
 // Where a window goes when it first becomes visible: centred, or at the chart's own place,
-// and always whole on the screen when it fits, title bar on the screen when it does not.
+// and always whole on the screen, frame included; a window larger than the screen scrolls
+// through a client area that the screen leaves room for.
 
 #include <QtTest>
 
@@ -26,14 +27,36 @@ void PlacementTest::placesWindows_data() {
     QTest::newRow("chart at its place")
         << false << QSize(1023, 706) << wide << QRect(155, 29, 1023, 706);
     QTest::newRow("chart on a small screen")
-        << false << QSize(1023, 706) << QRect(0, 0, 1024, 600) << QRect(1, 24, 1023, 706);
+        << false << QSize(1023, 706) << QRect(0, 0, 1024, 600) << QRect(1, 24, 1022, 575);
     QTest::newRow("chart beside a left panel")
         << false << QSize(1023, 706) << QRect(200, 0, 1080, 800) << QRect(256, 29, 1023, 706);
     QTest::newRow("centred") << true << QSize(312, 206) << wide << QRect(484, 308, 312, 206);
     QTest::newRow("centred on a second screen")
         << true << QSize(312, 206) << QRect(1280, 0, 1920, 1080) << QRect(2084, 448, 312, 206);
     QTest::newRow("centred, larger than the screen")
-        << true << QSize(900, 700) << QRect(0, 0, 800, 600) << QRect(1, 24, 900, 700);
+        << true << QSize(900, 700) << QRect(0, 0, 800, 600) << QRect(1, 24, 798, 575);
+
+    // The chart on the screens students have, at their scale factors: the screen's available
+    // area in logical pixels. A direction that scrolls takes a 15-pixel scroll bar.
+    const QSize chart(1023, 706);
+    QTest::newRow("1920 x 1080") << false << chart << QRect(0, 0, 1920, 1080)
+                                 << QRect(155, 29, 1023, 706);
+    QTest::newRow("1366 x 768") << false << chart << QRect(0, 0, 1366, 768)
+                                << QRect(155, 29, 1023, 706);
+    QTest::newRow("1280 x 720, scrolls down, wider by the scroll bar")
+        << false << chart << QRect(0, 0, 1280, 720) << QRect(155, 24, 1038, 695);
+    QTest::newRow("1024 x 768, scrolls across, taller by the scroll bar")
+        << false << chart << QRect(0, 0, 1024, 768) << QRect(1, 29, 1022, 721);
+    QTest::newRow("800 x 600, scrolls both ways")
+        << false << chart << QRect(0, 0, 800, 600) << QRect(1, 24, 798, 575);
+    QTest::newRow("1366 x 768 at 125 %, moved left to make room for the scroll bar")
+        << false << chart << QRect(0, 0, 1092, 614) << QRect(53, 24, 1038, 589);
+    QTest::newRow("1366 x 768 at 150 %")
+        << false << chart << QRect(0, 0, 910, 512) << QRect(1, 24, 908, 487);
+    QTest::newRow("1280 x 720 under a top panel")
+        << false << chart << QRect(0, 32, 1280, 688) << QRect(155, 56, 1038, 663);
+    QTest::newRow("element window on 800 x 600 at 150 %")
+        << true << QSize(312, 206) << QRect(0, 0, 533, 400) << QRect(110, 108, 312, 206);
 }
 
 void PlacementTest::placesWindows() {
@@ -45,9 +68,9 @@ void PlacementTest::placesWindows() {
         .start = centred ? ui::StartPosition::CentreScreen : ui::StartPosition::Manual,
         .left = 2325,
         .top = 435};
-    const ui::PixelRect placed =
-        ui::placeWindow(design, client.width(), client.height(),
-                        {screen.x(), screen.y(), screen.width(), screen.height()}, {1, 24, 1, 1});
+    const ui::PixelRect placed = ui::placeWindow(
+        design, client.width(), client.height(),
+        {screen.x(), screen.y(), screen.width(), screen.height()}, {1, 24, 1, 1}, 15);
     QCOMPARE(QRect(placed.left, placed.top, placed.width, placed.height), expected);
 }
 

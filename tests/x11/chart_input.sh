@@ -50,6 +50,17 @@ click_chart "$chart" 2040 7440 735 1215
 poll "the message box" one_message_box
 message=$(message_boxes)
 await_active "$message"
+transient_for=$(xprop -id "$message" WM_TRANSIENT_FOR | sed -n 's/.*# //p')
+(( transient_for == chart )) || fail "the message box is transient for '$transient_for', not the chart"
+
+step "minimising the message box minimises the chart with it, and restoring brings both back"
+xdotool windowminimize "$message"
+poll "the chart to be minimised with its message box" minimised "$chart"
+minimised "$message" || fail "the message box was not minimised"
+xdotool windowactivate "$chart"
+poll "the message box to come back" not_minimised "$message"
+not_minimised "$chart" || fail "the chart stayed minimised"
+await_active "$message"
 xdotool key Return
 poll "the message box to go" no_message_box
 

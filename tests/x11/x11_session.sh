@@ -6,8 +6,9 @@
 set -euo pipefail
 
 readonly x11_wait_seconds=${ELEMRA_X11_WAIT_SECONDS:-20}
-readonly x11_screen_width=1280
-readonly x11_screen_height=1024
+# A scenario may set another screen size before sourcing this file.
+readonly x11_screen_width=${x11_screen_width:-1280}
+readonly x11_screen_height=${x11_screen_height:-1024}
 # The program's own window titles, for the scenarios.
 # shellcheck disable=SC2034
 readonly chart_title="Elemra of Elements by Quillmere."

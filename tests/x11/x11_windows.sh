@@ -116,6 +116,15 @@ expect_centred() {
     fi
 }
 
+# Window $1 is minimised: the window manager keeps it but shows it only in its task list.
+minimised() {
+    xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN
+}
+
+not_minimised() {
+    ! minimised "$1"
+}
+
 active_window_is() {
     [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]
 }

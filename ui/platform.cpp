@@ -1,0 +1,98 @@
+#include "ui/platform.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "ui/platform_choice.h"
+
+namespace ui {
+
+namespace {
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);  // NOLINT(concurrency-mt-unsafe): before any thread
+    return value != nullptr ? value : "";
+}
+
+// Qt's own -platform and -display options come before the environment, as in Qt.
+std::string optionValue(int argc, char** argv, std::string_view option, std::string fallback) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--")) {
+            argument.remove_prefix(1);
+        }
+        if (argument == option) {
+            return argv[i + 1];
+        }
+    }
+    return fallback;
+}
+
+bool x11Answers(const std::string& display) {
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// Where libwayland looks for the compositor's socket.
+std::string waylandSocket(const std::string& name) {
+    if (name.starts_with('/')) {
+        return name;
+    }
+    const std::string runtime = environmentValue("XDG_RUNTIME_DIR");
+    return runtime.empty() ? std::string() : runtime + '/' + name;
+}
+
+bool waylandAnswers(const std::string& path) {
+    sockaddr_un address{};
+    if (path.empty() || path.size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return false;
+    }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets API's own type
+    const bool answers =
+        connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(fd);
+    return answers;
+}
+
+}  // namespace
+
+std::string prepareDisplay(int argc, char** argv) {
+    const PlatformEnvironment environment{
+        optionValue(argc, argv, "-platform", environmentValue("QT_QPA_PLATFORM")),
+        optionValue(argc, argv, "-display", environmentValue("DISPLAY")),
+        environmentValue("WAYLAND_DISPLAY"), environmentValue("XDG_SESSION_TYPE")};
+    const PlatformChoice choice = choosePlatform(environment);
+    if (!choice.noDisplay.empty()) {
+        return noDisplayMessage(choice.noDisplay);
+    }
+    if (!choice.platform.empty()) {
+        setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
+    }
+    if (choice.server == DisplayServer::X11 && !x11Answers(environment.display)) {
+        return noDisplayMessage("no X server answers on DISPLAY=" + environment.display);
+    }
+    if (choice.server == DisplayServer::Wayland) {
+        const std::string name =
+            environment.waylandDisplay.empty() ? "wayland-0" : environment.waylandDisplay;
+        if (!waylandAnswers(waylandSocket(name))) {
+            return noDisplayMessage("no Wayland compositor answers on WAYLAND_DISPLAY=" + name);
+        }
+    }
+    return {};
+}
+
+}  // namespace ui

@@ -1,0 +1,13 @@
+#pragma once
+
+// Run before QApplication is made: picks the platform (see platform_choice.h) and checks that
+// its display answers, since Qt aborts with a message about reinstalling where it does not.
+
+#include <string>
+
+namespace ui {
+
+// Empty where the program can go on; otherwise the line to print before ending with status 1.
+[[nodiscard]] std::string prepareDisplay(int argc, char** argv);
+
+}  // namespace ui
