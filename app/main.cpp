@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/info/application_info.h"
 #include "app/compose.h"
+#include "app/info/application_info.h"
 #include "app/registry/window_registry.h"
 #include "ui/convert.h"
 #include "ui/platform.h"

@@ -81,7 +81,6 @@ constexpr auto kStacking = [] {
     return order;
 }();
 
-
 constexpr auto kPixelRects = [] {
     std::array<ui::PixelRect, kTargetCount> rects{};
     std::ranges::transform(kStacking, rects.begin(),

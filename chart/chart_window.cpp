@@ -98,9 +98,8 @@ void ChartWindow::openSelected() {
 void ChartWindow::search() {
     auto* box = control<QLineEdit>(kSearchBox);
     const QString text = box->text();
-    const int element = search::findElement(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                            static_cast<std::size_t>(text.size())));
+    const int element = search::findElement(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
     if (element != 0) {
         registry().show(app::elementWindow(element));
         return;

@@ -40,7 +40,6 @@ constexpr int kWideSymbol = 855;
 constexpr int kNarrowValueBox = 615;
 constexpr int kWideValueBox = 735;
 
-
 // Hydrogen's window was drawn apart from the others: its picture box hangs off the top-left
 // of a smaller window, with the symbol in the same place on screen and the rows 240 twips
 // higher.

@@ -20,8 +20,9 @@ constexpr ui::FontDesign kSymbolFont{"Arial", 26.25, Weight::Bold};
 constexpr ui::FontDesign kCaptionFont{"Trebuchet MS", 14.25, Weight::Bold, true};
 constexpr ui::FontDesign kValueFont{"MS Sans Serif", 9.75, Weight::Bold};
 
-constexpr ui::ControlDesign valueBox(std::string_view name, ui::TwipRect rect, std::string_view text,
-                                     int tabIndex, std::string_view spokenName) {
+constexpr ui::ControlDesign valueBox(std::string_view name, ui::TwipRect rect,
+                                     std::string_view text, int tabIndex,
+                                     std::string_view spokenName) {
     return {.name = name,
             .kind = Kind::TextBox,
             .rect = rect,
@@ -35,8 +36,10 @@ constexpr ui::ControlDesign valueBox(std::string_view name, ui::TwipRect rect, s
             .accessibleName = spokenName};
 }
 
-constexpr ui::ControlDesign caption(std::string_view name, ui::TwipRect rect, std::string_view text) {
-    return {.name = name, .rect = rect, .text = text, .font = kCaptionFont, .parent = kElementPicture};
+constexpr ui::ControlDesign caption(std::string_view name, ui::TwipRect rect,
+                                    std::string_view text) {
+    return {
+        .name = name, .rect = rect, .text = text, .font = kCaptionFont, .parent = kElementPicture};
 }
 
 // "Form1" to "Form109", the element windows' own names.
@@ -71,26 +74,26 @@ ElementWindowDesign elementWindowDesign(int number) {
             // Front to back: the value boxes over the captions they touch.
             .controls = {
                 ui::ControlDesign{.name = kElementPicture,
-                                .kind = Kind::PictureBox,
-                                .rect = at.picture,
-                                .picture = "element_background.jpg",
-                                .tabIndex = 0},
+                                  .kind = Kind::PictureBox,
+                                  .rect = at.picture,
+                                  .picture = "element_background.jpg",
+                                  .tabIndex = 0},
                 valueBox("Text3", at.stateBox, record.stateText, first + 2 * step,
                          "State at room temperature"),
                 valueBox("Text2", at.massBox, record.massText, first + step, "Atomic mass"),
                 valueBox("Text1", at.numberBox, record.numberText, first, "Atomic number"),
                 ui::ControlDesign{.name = "Label4",
-                                .rect = at.symbol,
-                                .text = record.symbol,
-                                .font = kSymbolFont,
-                                .parent = kElementPicture},
+                                  .rect = at.symbol,
+                                  .text = record.symbol,
+                                  .font = kSymbolFont,
+                                  .parent = kElementPicture},
                 caption("Label1", at.numberCaption, "Atomic no.-"),
                 caption("Label2", at.massCaption, "Atomic mass-"),
                 caption("Label3", at.stateCaption, "State(at room temp.)-"),
                 ui::ControlDesign{.name = "Label5",
-                                .rect = at.credit,
-                                .text = app::kAuthorCredit,
-                                .parent = kElementPicture},
+                                  .rect = at.credit,
+                                  .text = app::kAuthorCredit,
+                                  .parent = kElementPicture},
             }};
 }
 

@@ -17,7 +17,7 @@ struct ElementRecord {
 
 // The fixed catalogue of the elements hydrogen (1) to meitnerium (109).
 class ElementCatalogue {
-public:
+  public:
     static constexpr int kCount = 109;
 
     [[nodiscard]] static constexpr int count() { return kCount; }

@@ -121,8 +121,7 @@ Form& WindowRegistry::loaded(WindowKind kind) {
 void WindowRegistry::place(Slot& s) {
     ui::FormWindow& target = *s.instance->window();
     const QRect available = target.screen()->availableGeometry();
-    const ui::PixelRect screen{available.x(), available.y(), available.width(),
-                               available.height()};
+    const ui::PixelRect screen{available.x(), available.y(), available.width(), available.height()};
     std::optional<ui::FrameMargins> frame = target.design().frame == ui::Frame::FixedDialogBare
                                                 ? ui::FrameMargins{}
                                                 : knownFrameMargins(target.design().frame);
@@ -131,14 +130,13 @@ void WindowRegistry::place(Slot& s) {
         // inside a frame as large as window managers draw, it goes where it always went;
         // otherwise that frame is assumed, so that the title bar is not left off the screen.
         constexpr ui::FrameMargins kLargeFrame{8, 40, 8, 8};
-        const ui::PixelRect framed = ui::placeWindow(target.design(), target.width(),
-                                                     target.height(), screen, kLargeFrame);
+        const ui::PixelRect framed =
+            ui::placeWindow(target.design(), target.width(), target.height(), screen, kLargeFrame);
         const bool fits = framed.width == target.width() && framed.height == target.height();
         frame = fits ? ui::FrameMargins{} : kLargeFrame;
     }
-    const ui::PixelRect client = ui::placeWindow(target.design(), target.width(),
-                                                 target.height(), screen, *frame,
-                                                 ui::scrollBarExtent());
+    const ui::PixelRect client = ui::placeWindow(target.design(), target.width(), target.height(),
+                                                 screen, *frame, ui::scrollBarExtent());
     if (client.width != target.width() || client.height != target.height()) {
         ui::scrollContent(target, {client.width, client.height});
     }

@@ -27,17 +27,17 @@ inline constexpr ui::WindowDesign kFarewellWindow{
 // The picture box sizes itself to its picture plus border and is cut off by the client area.
 inline constexpr std::array kFarewellControls{
     ui::ControlDesign{.name = kFarewellPicture,
-                    .kind = ui::Kind::PictureBox,
-                    .rect = {0, 0, 4770, 3405},
-                    .picture = "thankyou.jpg",
-                    .tabIndex = 0},
+                      .kind = ui::Kind::PictureBox,
+                      .rect = {0, 0, 4770, 3405},
+                      .picture = "thankyou.jpg",
+                      .tabIndex = 0},
     ui::ControlDesign{.name = kFarewellClose,
-                    .kind = ui::Kind::Button,
-                    .rect = {840, 720, 1215, 375},
-                    .text = "Close",
-                    .font = {"Arial Black", 14.25},
-                    .parent = kFarewellPicture,
-                    .tabIndex = 1},
+                      .kind = ui::Kind::Button,
+                      .rect = {840, 720, 1215, 375},
+                      .text = "Close",
+                      .font = {"Arial Black", 14.25},
+                      .parent = kFarewellPicture,
+                      .tabIndex = 1},
 };
 
 inline constexpr ui::WindowLayout kFarewellLayout{kFarewellWindow, kFarewellControls};

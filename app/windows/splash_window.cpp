@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "app/info/application_info.h"
-#include "app/windows/splash_layout.h"
 #include "app/registry/window_registry.h"
+#include "app/windows/splash_layout.h"
 #include "ui/convert.h"
 #include "ui/widgets.h"
 

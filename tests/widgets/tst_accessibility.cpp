@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QtTest>
 
-#include "widgets/test_support.h"
 #include "elements/element_catalogue.h"
+#include "widgets/test_support.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ void AccessibilityTest::chartControlsAreNamed_data() {
 void AccessibilityTest::chartControlsAreNamed() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    const QWidget* widget = program_.registry.window(app::WindowKind::Elemra)->findChild<QWidget*>(control);
+    const QWidget* widget =
+        program_.registry.window(app::WindowKind::Elemra)->findChild<QWidget*>(control);
     QVERIFY(widget != nullptr);
     QCOMPARE(spokenName(widget), name);
 }

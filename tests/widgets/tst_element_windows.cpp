@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QTest>
 
-#include "widgets/test_support.h"
 #include "elements/element_catalogue.h"
 #include "ui/convert.h"
+#include "widgets/test_support.h"
 
 using app::elementWindow;
 using app::WindowKind;

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QtTest>
 
-#include "widgets/test_support.h"
 #include "ui/widgets.h"
+#include "widgets/test_support.h"
 
 class HighDensityTest : public QObject {
     Q_OBJECT

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "chart/chart_regions.h"
-#include "widgets/test_support.h"
 #include "ui/convert.h"
+#include "widgets/test_support.h"
 
 using app::WindowKind;
 using test_support::Program;

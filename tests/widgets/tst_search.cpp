@@ -5,8 +5,8 @@
 #include <QTest>
 #include <memory>
 
-#include "widgets/test_support.h"
 #include "ui/convert.h"
+#include "widgets/test_support.h"
 
 using app::elementWindow;
 using app::WindowKind;
@@ -67,10 +67,13 @@ void SearchTest::everyAcceptedTextOpensItsOwnElement_data() {
     // the chart's own spellings beside the usual ones. The whole table is checked against
     // its own model without widgets; here the box and button must carry each kind through.
     const std::pair<const char*, int> cases[] = {
-        {"H", 1},           {"h", 1},           {"Na", 11},        {"na", 11},
-        {"Sodium", 11},     {"sodium", 11},     {"Flourine", 9},   {"Fluorine", 9},
-        {"fluorine", 9},    {"Barkelium", 97},  {"Berkelium", 97}, {"Rutherfordium", 104},
-        {"Mt", 109},        {"meitnerium", 109},
+        {"H", 1},          {"h", 1},
+        {"Na", 11},        {"na", 11},
+        {"Sodium", 11},    {"sodium", 11},
+        {"Flourine", 9},   {"Fluorine", 9},
+        {"fluorine", 9},   {"Barkelium", 97},
+        {"Berkelium", 97}, {"Rutherfordium", 104},
+        {"Mt", 109},       {"meitnerium", 109},
     };
     for (const auto& [text, number] : cases) {
         QTest::newRow(text) << QString::fromLatin1(text) << number;

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "widgets/test_support.h"
 #include "ui/widgets.h"
+#include "widgets/test_support.h"
 
 namespace {
 
