@@ -1,0 +1,136 @@
+# shellcheck shell=bash
+# Sourced by the Wayland scenarios: weston on its headless backend with XWayland, in a runtime
+# directory of the test's own, screenshots through weston-screenshooter (weston's --debug
+# protocol), and the test module close_window.so, through which the test closes a window as
+# a close box drawn by the compositor does. Waits poll against a deadline.
+
+set -euo pipefail
+
+readonly wayland_wait_seconds=${ELEMRA_WAYLAND_WAIT_SECONDS:-20}
+readonly screen_width=1280
+readonly screen_height=1024
+# shellcheck disable=SC2034
+readonly chart_title="Elemra of Elements by Quillmere."
+# shellcheck disable=SC2034
+readonly farewell_title="Thank You for Using Elemra..."
+
+session_dir=$(mktemp -d)
+helpers=()
+app_pid=""
+weston_pid=""
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s "$session_dir/app.log" ]]; then
+        echo "--- the program's output:" >&2
+        cat "$session_dir/app.log" >&2
+    fi
+    exit 1
+}
+
+step() {
+    echo "-- $*"
+}
+
+session_cleanup() {
+    local status=$?
+    [[ -z "$app_pid" ]] || kill "$app_pid" 2>/dev/null || true
+    local i
+    for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do
+        kill "${helpers[i]}" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$session_dir"
+    exit "$status"
+}
+trap session_cleanup EXIT
+
+poll() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + wayland_wait_seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "gave up waiting for $what"
+        sleep 0.05
+    done
+}
+
+require_tools() {
+    local tool
+    for tool in weston Xwayland weston-screenshooter "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (tools/install-dependencies.sh --tests)"
+            exit 77
+        fi
+    done
+}
+
+# Starts weston with the test module $1 (built with the tests) and XWayland; sets
+# WAYLAND_DISPLAY, and x_display to the display XWayland listens on.
+start_weston() {
+    if [[ ! -f "$1" ]]; then
+        echo "SKIP: the weston test module was not built: libweston-10-dev is not installed"
+        exit 77
+    fi
+    export XDG_RUNTIME_DIR="$session_dir/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export WAYLAND_DISPLAY=wayland-elemra
+    export ELEMRA_CLOSE_REQUEST="$session_dir/close-request"
+    weston --backend=headless-backend.so --use-pixman --xwayland --debug --idle-time=0 \
+        --socket="$WAYLAND_DISPLAY" --width="$screen_width" --height="$screen_height" \
+        --modules="$1" >"$session_dir/weston.log" 2>&1 &
+    weston_pid=$!
+    helpers+=("$weston_pid")
+    poll "weston's XWayland display" grep -q "xserver listening on display" \
+        "$session_dir/weston.log"
+    x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
+        "$session_dir/weston.log")
+}
+
+start_program() {
+    "$@" >"$session_dir/app.log" 2>&1 &
+    app_pid=$!
+}
+
+program_running() {
+    local state
+    state=$(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$app_pid/stat" 2>/dev/null) || return 1
+    [[ -n "$state" && "$state" != Z ]]
+}
+
+program_ended() {
+    ! program_running
+}
+
+expect_program_exit() {
+    poll "the program to end" program_ended
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+}
+
+# Nothing on standard error or output: no stream of warnings from Qt or the program.
+expect_quiet_program() {
+    [[ ! -s "$session_dir/app.log" ]] || fail "the program printed messages"
+}
+
+# The compositor asks the window titled $1 to close.
+close_with_compositor() {
+    printf '%s\n' "$1" >"$ELEMRA_CLOSE_REQUEST"
+    kill -USR2 "$weston_pid"
+}
+
+# A screenshot of the whole screen as weston composes it, to $1.
+shoot() {
+    local shot_dir
+    shot_dir=$(mktemp -d "$session_dir/shot.XXXX")
+    (cd "$shot_dir" && weston-screenshooter) || fail "weston-screenshooter failed"
+    mv "$shot_dir"/*.png "$1"
+    rmdir "$shot_dir"
+}
+
+# Keeps a copy of screenshot $1 as $2 in the directory ELEMRA_WAYLAND_SHOTS, where it is set.
+keep_shot() {
+    [[ -z "${ELEMRA_WAYLAND_SHOTS:-}" ]] || cp "$1" "$ELEMRA_WAYLAND_SHOTS/$2.png"
+}
