@@ -8,10 +8,10 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
           fonts-liberation fonts-dejavu-core fonts-crosextra-carlito fonts-urw-base35
           fonts-comic-neue fonts-lato fonts-open-sans fonts-texgyre)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(xvfb xauth openbox xdotool x11-utils imagemagick clang libclang-rt-14-dev
-               libbenchmark-dev desktop-file-utils appstream binutils-mingw-w64-x86-64
-               dpkg-dev file at-spi2-core dbus-daemon python3-pyatspi weston xwayland
-               qt6-wayland libweston-10-dev qt6ct)
+    packages+=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
+               libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream
+               binutils-mingw-w64-x86-64 dpkg-dev file at-spi2-core dbus-daemon
+               python3-pyatspi weston xwayland qt6-wayland libweston-10-dev qt6ct)
 fi
 
 missing=()

@@ -7,6 +7,9 @@ cd "$(dirname "$0")/.."
 
 ./tools/install-dependencies.sh --tests
 
+# The tree keeps the repository's formatting: any drift fails the run before anything builds.
+./tools/format.sh --check
+
 # Unoptimised, so that it builds quickly. Under the sanitizers the event storm walks a fifth
 # of its usual steps per seed, and the packaging checks, which look at files rather than run
 # code, are left to the shipped build.
