@@ -12,7 +12,9 @@ namespace ui {
 namespace {
 
 Qt::WindowFlags flagsFor(const WindowDesign& design) {
-    Qt::WindowFlags flags = design.taskbarButton ? Qt::Window : Qt::Tool;
+    // Windows without a task-bar button say so through the desktop's window state (see
+    // keepOffTaskbar), not as tool windows: a window manager may place a tool window itself.
+    Qt::WindowFlags flags = Qt::Window;
     if (design.frame == Frame::FixedDialogBare) {
         return flags | Qt::FramelessWindowHint;
     }

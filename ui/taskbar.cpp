@@ -25,7 +25,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
 }  // namespace
 
 void keepOffTaskbar(QWidget& window) {
-    // On X11 a tool window alone is not enough for every task bar: the EWMH state says it.
+    // The EWMH state is how a window asks X11 desktops to keep it off the task bar and pager.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // The offscreen platform offers the X11 interface too, but without a connection.
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;

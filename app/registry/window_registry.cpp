@@ -105,9 +105,6 @@ Form& WindowRegistry::loaded(WindowKind kind) {
     Form& form = *s.instance;
     if (!form.isLoaded()) {
         auto built = ui::buildWindow(form.layout().window, form.layout().controls);
-        if (!form.layout().window.taskbarButton) {
-            ui::keepOffTaskbar(*built);
-        }
         built->onCloseRequested = [this, kind] { unload(kind); };
         form.attach(std::move(built));
         s.placed = false;
@@ -141,6 +138,11 @@ void WindowRegistry::place(Slot& s) {
         ui::scrollContent(target, {client.width, client.height});
     }
     target.setGeometry(client.left, client.top, client.width, client.height);
+    // Only now is the native window made, where it is to stand: a window manager that
+    // places a window by where it was mapped then sees the place asked for.
+    if (!target.design().taskbarButton) {
+        ui::keepOffTaskbar(target);
+    }
     s.placed = true;
 }
 

@@ -274,7 +274,9 @@ void ElementWindowsTest::taskbarButtonOnlyWhereDecided() {
         const bool noButton = n <= 3 || (n >= 10 && n <= 30) || n >= 100;
         const WindowKind kind = program.showElement(n);
         const ui::FormWindow* window = program.registry.window(kind);
-        QCOMPARE(window->windowType(), noButton ? Qt::Tool : Qt::Window);
+        // The button itself is the desktop's: the end-to-end tests read it from the X server.
+        QCOMPARE(window->design().taskbarButton, !noButton);
+        QCOMPARE(window->windowType(), Qt::Window);
         // The title bar keeps every control either way.
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(flags.testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

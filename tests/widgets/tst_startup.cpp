@@ -60,7 +60,7 @@ void StartupTest::splashIsTheFirstWindow() {
     QCOMPARE(program_->visibleWindows(), QStringList{"frmSplash"});
     const ui::FormWindow* splash = registry().window(WindowKind::frmSplash);
     QVERIFY(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(splash->windowType(), Qt::Tool);  // no task-bar button
+    QVERIFY(!splash->design().taskbarButton);
     QCOMPARE(splash->size(), QSize(472, 268));
     QVERIFY(centredOnScreen(*splash));
     QTRY_COMPARE(QApplication::activeWindow(), splash);

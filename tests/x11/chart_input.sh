@@ -22,6 +22,7 @@ poll "the welcome window to go" no_frameless_window
 step "the strip where osmium's cell overlaps rhenium's belongs to osmium"
 click_chart "$chart" 6000 7440 135 1335
 osmium=$(await_window "Osmium")
+expect_taskbar_button "$osmium" yes
 expect_client_size "$osmium" 312x206
 expect_centred "$osmium"
 close_with_window_manager "$osmium"
@@ -31,6 +32,7 @@ step "clicking cells opens their element windows, one window per element"
 click_chart "$chart" 360 3240 735 1335
 sodium=$(await_window "Sodium")
 expect_client_size "$sodium" 312x206
+expect_taskbar_button "$sodium" no
 click_chart "$chart" 360 480 735 1335
 hydrogen=$(await_window "Hydrogen")
 expect_client_size "$hydrogen" 303x175

@@ -14,6 +14,7 @@ poll "the splash window" one_frameless_window
 splash=$(frameless_windows)
 expect_client_size "$splash" 472x268
 expect_centred "$splash"
+expect_taskbar_button "$splash" no
 await_active "$splash"
 
 step "left alone, the splash hands over to the chart with the welcome window in front"
@@ -25,6 +26,8 @@ expect_client_size "$chart" 1023x706
 expect_client_origin "$chart" 155,29
 expect_client_size "$welcome" 318x220
 expect_centred "$welcome"
+expect_taskbar_button "$chart" yes
+expect_taskbar_button "$welcome" no
 await_active "$welcome"
 
 step "\"Okkay!!!\" hides the welcome window and leaves the chart active"
@@ -38,6 +41,7 @@ farewell=$(await_window "$farewell_title")
 await_window_gone "$chart_title"
 expect_client_size "$farewell" 310x226
 expect_centred "$farewell"
+expect_taskbar_button "$farewell" yes
 await_active "$farewell"
 
 step "\"Close\" on the farewell window ends the program with success"

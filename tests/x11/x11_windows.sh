@@ -116,6 +116,19 @@ expect_centred() {
     fi
 }
 
+# Window $1 has a task-bar button ($2 = yes) or asks the desktop to keep it off the task bar
+# and pager ($2 = no).
+expect_taskbar_button() {
+    local state
+    state=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null || true)
+    if [[ "$state" == *_NET_WM_STATE_SKIP_TASKBAR* ]]; then
+        [[ "$2" == no ]] || fail "window $1 is kept off the task bar"
+        [[ "$state" == *_NET_WM_STATE_SKIP_PAGER* ]] || fail "window $1 is left in the pager"
+    else
+        [[ "$2" == yes ]] || fail "window $1 has a task-bar button"
+    fi
+}
+
 # Window $1 is minimised: the window manager keeps it but shows it only in its task list.
 minimised() {
     xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN
