@@ -13,6 +13,7 @@
 #include "elements/element_catalogue.h"
 #include "search/search_table.h"
 #include "ui/convert.h"
+#include "ui/scrolled_content.h"
 #include "ui/widgets.h"
 
 namespace chart {
@@ -86,6 +87,7 @@ void ChartWindow::moveSelection(ChartKey key) {
     const int number = chart::moveSelection(selectedElement(), key);
     moveBorder(number);
     ui::Label* region = elementRegions_.at(static_cast<std::size_t>(number - 1));
+    ui::scrollIntoView(*region);
     announceFocusOn(*region);
 }
 

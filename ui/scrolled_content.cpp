@@ -48,4 +48,10 @@ void scrollContent(QWidget& window, QSize client) {
                      });
 }
 
+void scrollIntoView(QWidget& control) {
+    if (auto* area = control.window()->findChild<QScrollArea*>(QStringLiteral("scrollArea"))) {
+        area->ensureWidgetVisible(&control);
+    }
+}
+
 }  // namespace ui

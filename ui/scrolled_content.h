@@ -17,4 +17,8 @@ namespace ui {
 // focus scrolls the control that takes it into view.
 void scrollContent(QWidget& window, QSize client);
 
+// Scrolls `control` into view where its window scrolls; elsewhere it does nothing. For a
+// control that shows where the keyboard is without taking the focus (the chart's selection).
+void scrollIntoView(QWidget& control);
+
 }  // namespace ui

@@ -5,9 +5,11 @@
 #include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <memory>
 
+#include "ui/scrolled_content.h"
 #include "widgets/test_support.h"
 
 using app::WindowKind;
@@ -46,6 +48,7 @@ class KeyboardTest : public QObject {
     void enterInTheSearchBoxSearches();
     void enterPressesTheFocusedButton();
     void afterNotFoundTheFocusIsInTheEmptiedBox();
+    void aScrolledChartFollowsTheSelection();
 
   private:
     [[nodiscard]] QWidget* picture() const {
@@ -203,6 +206,35 @@ void KeyboardTest::afterNotFoundTheFocusIsInTheEmptiedBox() {
     QCOMPARE(program_->messages, QStringList{kNotFound});
     QCOMPARE(QApplication::focusWidget(), program_->searchBox());
     QCOMPARE(program_->searchBox()->text(), QString());
+}
+
+// On a screen smaller than the chart, the selection that the keys move stays in view.
+void KeyboardTest::aScrolledChartFollowsTheSelection() {
+    ui::FormWindow* chart = program_->registry.window(WindowKind::Elemra);
+    ui::scrollContent(*chart, QSize(400, 300));
+    auto* area = chart->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+    QVERIFY(area != nullptr);
+    area->show();  // made after its window was shown: on a small screen it comes before
+    picture()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), picture());
+
+    // Hydrogen at the top left, then End along period 1 to helium at the top right, then
+    // down the last column to radon.
+    const QList<QPair<Qt::Key, QString>> walk{
+        {Qt::Key_Down, "Label1"},  {Qt::Key_End, "Label2"},   {Qt::Key_Down, "Label10"},
+        {Qt::Key_Down, "Label18"}, {Qt::Key_Down, "Label36"}, {Qt::Key_Down, "Label54"},
+        {Qt::Key_Down, "Label86"},
+    };
+    for (const auto& [key, region] : walk) {
+        press(picture(), key);
+        const auto* cell = program_->control<QWidget>(WindowKind::Elemra, qPrintable(region));
+        // The part of the cell that the window shows at all: some cells reach past its edge.
+        const QWidget* content = area->widget();
+        const QRect shown =
+            QRect(cell->mapTo(content, QPoint(0, 0)), cell->size()).intersected(content->rect());
+        const QRect inView = shown.translated(content->mapTo(area->viewport(), QPoint(0, 0)));
+        QVERIFY2(area->viewport()->rect().contains(inView), qPrintable(region));
+    }
 }
 
 QTEST_MAIN(KeyboardTest)
