@@ -11,15 +11,20 @@ constexpr int kYttrium = 39;  // the last cell of group 3 above the two series b
 
 // The chart as it is drawn: element numbers by row and column, 0 for a gap. Group 3 of
 // periods 6 and 7 holds the series boxes, not cells.
-constexpr auto kChart = [] {
-    std::array<std::array<int, kChartColumns>, kChartRows> chart{};
-    for (std::size_t i = 0; i < kElementRegions.size(); ++i) {
-        const ElementRegion& region = kElementRegions.at(i);
+using ChartGrid = std::array<std::array<int, kChartColumns>, kChartRows>;
+
+constexpr ChartGrid gridOfRegions() {
+    ChartGrid chart{};
+    int number = 0;
+    for (const ElementRegion& region : kElementRegions) {
+        ++number;
         chart.at(static_cast<std::size_t>(region.chartRow - 1))
-            .at(static_cast<std::size_t>(region.column - 1)) = static_cast<int>(i) + 1;
+            .at(static_cast<std::size_t>(region.column - 1)) = number;
     }
     return chart;
-}();
+}
+
+constexpr ChartGrid kChart = gridOfRegions();
 
 // Up and Down stay within one block, the main table or the two series rows, and pass
 // over its gaps. The blocks meet where the series boxes stand, under yttrium: Down from

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <string_view>
 
 #include "chart/chart_layout.h"
@@ -17,11 +18,9 @@ constexpr int regionNumberOf(std::string_view name) {
     if (!name.starts_with(kRegionPrefix)) {
         return 0;
     }
-    int number = 0;
-    for (const char digit : name.substr(kRegionPrefix.size())) {
-        number = number * 10 + (digit - '0');
-    }
-    return number;
+    const std::string_view digits = name.substr(kRegionPrefix.size());
+    return std::accumulate(digits.begin(), digits.end(), 0,
+                           [](int number, char digit) { return number * 10 + (digit - '0'); });
 }
 
 constexpr bool isElementOrder(const std::array<int, kElementRegions.size()>& order) {

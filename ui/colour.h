@@ -12,7 +12,7 @@ using Colour = std::uint32_t;
 inline constexpr Colour kSystemColourBit = 0x80000000U;
 
 // System colours, by the part they play.
-inline constexpr Colour kScrollBar = kSystemColourBit | 0U;
+inline constexpr Colour kScrollBar = kSystemColourBit;  // system colour 0
 inline constexpr Colour kMenuBackground = kSystemColourBit | 4U;
 inline constexpr Colour kWindowBackground = kSystemColourBit | 5U;
 inline constexpr Colour kWindowText = kSystemColourBit | 8U;
