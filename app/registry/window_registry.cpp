@@ -187,7 +187,7 @@ void WindowRegistry::unload(WindowKind kind) {
         s.instance->onUnload();
     }
     // The unload handler may have ended the program (the farewell window's does).
-    if (ended_) {
+    if (hasEnded()) {
         return;
     }
     destroyLater(s.instance->detach());
