@@ -48,6 +48,9 @@ void SplashWindow::handOver() {
     registry().show(WindowKind::Elemra);
     registry().show(WindowKind::welcomesplash);
     timer->stop();
+    // The hidden splash stays loaded, but its window-system surface, as large as the window,
+    // would only hold pixels nobody sees; showing it again makes a new one.
+    window()->releaseSurface();
 }
 
 }  // namespace app
