@@ -2,9 +2,12 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -136,6 +139,23 @@ void setFocusOrder(std::vector<std::pair<int, QWidget*>> focusable) {
     }
 }
 
+// Draws the text once off screen, at the screen's scale: its glyphs are rendered into the
+// font's glyph cache, which every later drawing of the same font at that scale shares, so the
+// window's first paint only copies them.
+void renderGlyphsAhead(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    if (text.isEmpty()) {
+        return;
+    }
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QImage scratch(QSize(metrics.horizontalAdvance(text) + 1, metrics.height()) * ratio,
+                   QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    painter.drawText(QPointF(0, metrics.ascent()), text);
+}
+
 }  // namespace
 
 std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
@@ -209,8 +229,7 @@ void prepareControl(const ControlDesign& control) {
     }
     if (control.kind != Kind::Timer) {
         registerFontFamily(control.font);
-        static_cast<void>(
-            QFontMetrics(toQFont(control.font)).tightBoundingRect(toQString(control.text)));
+        renderGlyphsAhead(toQFont(control.font), toQString(control.text));
     }
 }
 
