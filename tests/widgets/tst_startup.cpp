@@ -152,7 +152,8 @@ void StartupTest::hiddenSplashGivesItsSurfaceBack() {
     startAndHandOver();
     ui::FormWindow* splash = registry().window(WindowKind::frmSplash);
     QCOMPARE(registry().state(WindowKind::frmSplash), State::Hidden);
-    QVERIFY(!splash->testAttribute(Qt::WA_WState_Created));
+    // Once the chart and welcome window are on screen.
+    QTRY_VERIFY(!splash->testAttribute(Qt::WA_WState_Created));
     QCOMPARE(splash->internalWinId(), WId{0});
 
     // Still loaded: shown again, it is whole, with a surface of its own and its labels.
