@@ -144,7 +144,8 @@ void setFocusOrder(std::vector<std::pair<int, QWidget*>> focusable) {
 // window's first paint only copies them.
 void renderGlyphsAhead(const QFont& font, const QString& text) {
     const QFontMetrics metrics(font);
-    if (text.isEmpty()) {
+    // Asking for a metric loads the font, which a control without text needs all the same.
+    if (metrics.height() <= 0 || text.isEmpty()) {
         return;
     }
     const qreal ratio = qGuiApp->devicePixelRatio();
@@ -221,6 +222,9 @@ void prepareWindow(const WindowDesign& design) {
     if (!design.icon.empty()) {
         static_cast<void>(picture(design.icon));
     }
+    // Every widget starts out in the application's font until the layout's is set, and a
+    // text box or button lays out its text in it at once: that font is loaded here too.
+    static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
 }
 
 void prepareControl(const ControlDesign& control) {
