@@ -161,6 +161,11 @@ void renderGlyphsAhead(const QFont& font, const QString& text) {
 
 std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
                                         std::span<const ControlDesign> controls) {
+    // Registering a font empties Qt's font cache: all of the window's families come before
+    // any of its fonts is loaded, so none is loaded twice.
+    for (const ControlDesign& control : controls) {
+        registerFontFamily(control.font);
+    }
     auto window = std::make_unique<FormWindow>(design);
     if (!design.icon.empty()) {
         window->setWindowIcon(QIcon(picture(design.icon)));
@@ -185,7 +190,6 @@ std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
         } else {
             widget->setGeometry(toQRect(control.rect));
         }
-        registerFontFamily(control.font);
         widget->setFont(toQFont(control.font));
         if (!control.accessibleName.empty()) {
             widget->setAccessibleName(toQString(control.accessibleName));
