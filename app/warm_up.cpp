@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "ui/convert.h"
 #include "ui/layout_builder.h"
 
 namespace app {
@@ -19,6 +20,14 @@ using Steps = std::vector<std::function<void()>>;
 
 Steps stepsFor(std::span<const ui::WindowLayout> windows) {
     Steps steps;
+    // Registering a font empties Qt's font cache, and with it every font loaded and glyph
+    // rendered ahead: all the families come first, then what is kept.
+    for (const ui::WindowLayout& layout : windows) {
+        std::ranges::transform(
+            layout.controls, std::back_inserter(steps), [](const ui::ControlDesign& control) {
+                return std::function<void()>([&control] { ui::registerFontFamily(control.font); });
+            });
+    }
     for (const ui::WindowLayout& layout : windows) {
         steps.emplace_back([&layout] { ui::prepareWindow(layout.window); });
         std::ranges::transform(

@@ -14,11 +14,43 @@ set(elemra_font_files
     /usr/share/texmf/fonts/opentype/public/tex-gyre/texgyrepagella-bolditalic.otf
     /usr/share/texmf/fonts/opentype/public/tex-gyre/texgyrebonum-bolditalic.otf
 )
+# The face of the search box, where the user types anything: it is built in whole.
+set(elemra_whole_fonts LiberationSans-Bold.ttf)
+
+# Every other face is cut down to the characters that the fixed texts show, listed by a
+# small program that reads the layout tables, so the list has one source. Each font
+# registered costs fontconfig a pass over all its glyphs; a few dozen are quick to read.
+add_executable(elemra_font_characters fonts/font_characters.cpp)
+target_link_libraries(elemra_font_characters PRIVATE elemra_chart_layout elemra_element_layout)
+set_target_properties(elemra_font_characters PROPERTIES AUTOMOC OFF)
+set(elemra_font_characters_file ${CMAKE_CURRENT_BINARY_DIR}/fonts/characters.txt)
+add_custom_command(OUTPUT ${elemra_font_characters_file}
+    COMMAND elemra_font_characters > ${elemra_font_characters_file}
+    DEPENDS elemra_font_characters
+    COMMENT "Listing the characters of the fixed texts")
+
+find_program(elemra_pyftsubset pyftsubset REQUIRED)
+set(elemra_built_in_fonts)
 foreach(font IN LISTS elemra_font_files)
     if(NOT EXISTS ${font})
         message(FATAL_ERROR "Font file ${font} is missing: run tools/install-dependencies.sh")
     endif()
     get_filename_component(font_name ${font} NAME)
-    set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${font_name})
+    if(font_name IN_LIST elemra_whole_fonts)
+        set(built_in ${font})
+    else()
+        # Everything but the glyphs is kept as it was (names, hinting, kerning, metrics), so
+        # the characters kept are drawn exactly as from the whole file.
+        set(built_in ${CMAKE_CURRENT_BINARY_DIR}/fonts/${font_name})
+        add_custom_command(OUTPUT ${built_in}
+            COMMAND ${elemra_pyftsubset} ${font} --text-file=${elemra_font_characters_file}
+                --output-file=${built_in} --name-IDs=* --name-languages=* --name-legacy
+                --layout-features=* --legacy-kern --glyph-names --notdef-outline
+                --no-prune-unicode-ranges --hinting --drop-tables= --passthrough-tables
+            DEPENDS ${font} ${elemra_font_characters_file}
+            COMMENT "Cutting ${font_name} down to the fixed texts' characters")
+    endif()
+    set_source_files_properties(${built_in} PROPERTIES QT_RESOURCE_ALIAS ${font_name})
+    list(APPEND elemra_built_in_fonts ${built_in})
 endforeach()
-qt_add_resources(elemra_assets elemra_fonts PREFIX /fonts FILES ${elemra_font_files})
+qt_add_resources(elemra_assets elemra_fonts PREFIX /fonts FILES ${elemra_built_in_fonts})

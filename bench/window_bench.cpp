@@ -36,7 +36,7 @@ void loadWindow(benchmark::State& state, app::WindowKind kind) {
     const auto registry = makeRegistry();
     for ([[maybe_unused]] const auto& _ : state) {
         Window form(*registry, kind);
-        form.attach(ui::buildWindow(form.windowSpec(), form.controls()));
+        form.attach(ui::buildWindow(form.layout().window, form.layout().controls));
         form.connectHandlers();
         form.onLoad();
         state.PauseTiming();

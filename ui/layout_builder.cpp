@@ -2,9 +2,12 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -137,10 +140,33 @@ void setFocusOrder(std::vector<std::pair<int, QWidget*>> focusable) {
     }
 }
 
+// Draws the text once off screen, at the screen's scale: its glyphs are rendered into the
+// font's glyph cache, which every later drawing of the same font at that scale shares, so the
+// window's first paint only copies them.
+void renderGlyphsAhead(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    // Asking for a metric loads the font, which a control without text needs all the same.
+    if (metrics.height() <= 0 || text.isEmpty()) {
+        return;
+    }
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QImage scratch(QSize(metrics.horizontalAdvance(text) + 1, metrics.height()) * ratio,
+                   QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    QPainter painter(&scratch);
+    painter.setFont(font);
+    painter.drawText(QPointF(0, metrics.ascent()), text);
+}
+
 }  // namespace
 
 std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
                                         std::span<const ControlDesign> controls) {
+    // Registering a font empties Qt's font cache: all of the window's families come before
+    // any of its fonts is loaded, so none is loaded twice.
+    for (const ControlDesign& control : controls) {
+        registerFontFamily(control.font);
+    }
     auto window = std::make_unique<FormWindow>(design);
     if (!design.icon.empty()) {
         window->setWindowIcon(QIcon(picture(design.icon)));
@@ -165,7 +191,6 @@ std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
         } else {
             widget->setGeometry(toQRect(control.rect));
         }
-        registerFontFamily(control.font);
         widget->setFont(toQFont(control.font));
         if (!control.accessibleName.empty()) {
             widget->setAccessibleName(toQString(control.accessibleName));
@@ -203,6 +228,9 @@ void prepareWindow(const WindowDesign& design) {
     if (!design.icon.empty()) {
         static_cast<void>(picture(design.icon));
     }
+    // Every widget starts out in the application's font until the layout's is set, and a
+    // text box or button lays out its text in it at once: that font is loaded here too.
+    static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
 }
 
 void prepareControl(const ControlDesign& control) {
@@ -211,8 +239,7 @@ void prepareControl(const ControlDesign& control) {
     }
     if (control.kind != Kind::Timer) {
         registerFontFamily(control.font);
-        static_cast<void>(
-            QFontMetrics(toQFont(control.font)).tightBoundingRect(toQString(control.text)));
+        renderGlyphsAhead(toQFont(control.font), toQString(control.text));
     }
 }
 

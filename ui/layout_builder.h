@@ -15,8 +15,9 @@ namespace ui {
                                                       std::span<const ControlDesign> controls);
 
 // The slow part of building a window, done ahead of time where the program would wait
-// anyway: decoding its icon and its controls' pictures, loading their fonts and laying out
-// their texts. Building the window later finds all of it ready. No widget is made.
+// anyway: decoding its icon and its controls' pictures, loading their fonts, laying out their
+// texts and rendering their glyphs. Building the window later finds all of it ready. No
+// widget is made.
 void prepareWindow(const WindowDesign& design);
 void prepareControl(const ControlDesign& control);
 

@@ -4,6 +4,11 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
+#include <QResource>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "ui/convert.h"
 
@@ -21,9 +26,39 @@ QString doubledName(const QString& name) {
                    : name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
 }
 
+// The pixels of a picture built in already decoded at `size` (assets/pictures.cmake), used
+// where the program's image holds them; none when it was not built in at that size.
+std::optional<QPixmap> predecoded(const QString& name, QSize size) {
+    const QResource resource(QStringLiteral(":/predecoded/") + name + QStringLiteral(".pixels"));
+    std::array<std::uint32_t, 4> header{};  // width, height, bytes per line, format
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < static_cast<qint64>(sizeof header)) {
+        return std::nullopt;
+    }
+    std::memcpy(header.data(), resource.data(), sizeof header);
+    const auto [width, height, bytesPerLine, format] = header;
+    if (QSize(static_cast<int>(width), static_cast<int>(height)) != size ||
+        resource.size() != static_cast<qint64>(sizeof header + qint64{bytesPerLine} * height)) {
+        return std::nullopt;
+    }
+    const uchar* bits = resource.data() + sizeof header;
+    QImage image(bits, size.width(), size.height(), bytesPerLine,
+                 static_cast<QImage::Format>(format));
+    // QImage wants its lines on 4-byte boundaries; elsewhere it gets its own copy.
+    if (reinterpret_cast<std::uintptr_t>(bits) % 4 != 0) {
+        image = image.copy();
+    }
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap decode(const QString& name, QSize size) {
     const QString doubled = resourcePath(doubledName(name));
     const qreal ratio = qGuiApp->devicePixelRatio() > 1.0 && QFile::exists(doubled) ? 2.0 : 1.0;
+    if (ratio == 1.0 && size.isValid()) {
+        if (std::optional<QPixmap> ready = predecoded(name, size)) {
+            return *std::move(ready);
+        }
+    }
     QImageReader reader(ratio > 1.0 ? doubled : resourcePath(name));
     if (size.isValid()) {
         reader.setScaledSize(size * ratio);

@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <array>
@@ -17,14 +18,12 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie =
         xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply != nullptr ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t result = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);  // xcb allocates its replies with malloc
     return result;
 }
 
-}  // namespace
-
-void keepOffTaskbar(QWidget& window) {
+void requestSkipTaskbar(QWidget& window) {
     // The EWMH state is how a window asks X11 desktops to keep it off the task bar and pager.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // The offscreen platform offers the X11 interface too, but without a connection.
@@ -39,6 +38,29 @@ void keepOffTaskbar(QWidget& window) {
                         XCB_ATOM_ATOM, 32, static_cast<std::uint32_t>(states.size()),
                         states.data());
     xcb_flush(connection);
+}
+
+// The state belongs to the X window, so a window whose surface was given back and made anew
+// has lost it; it must be set again before the new surface is mapped.
+class SurfaceWatch : public QObject {
+  public:
+    explicit SurfaceWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WinIdChange && window->internalWinId() != 0) {
+            requestSkipTaskbar(*window);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void keepOffTaskbar(QWidget& window) {
+    requestSkipTaskbar(window);
+    new SurfaceWatch(window);  // owned by the window
 }
 
 }  // namespace ui

@@ -1,7 +1,10 @@
 #include "app/windows/splash_window.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
+#include <vector>
 
 #include "app/info/application_info.h"
 #include "app/registry/window_registry.h"
@@ -10,6 +13,41 @@
 #include "ui/widgets.h"
 
 namespace app {
+
+namespace {
+
+// Gives the hidden splash's surface back once the windows it handed over to have been
+// exposed, and so painted: the X server's work of destroying it then delays none of theirs.
+class ReleaseAfterExposed : public QObject {
+  public:
+    ReleaseAfterExposed(ui::FormWindow& splash, const std::vector<QWindow*>& next)
+        : QObject(&splash), splash_(splash), pending_(next.size()) {
+        for (QWindow* window : next) {
+            window->installEventFilter(this);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            if (--pending_ == 0) {
+                // Queued, so it runs after the expose that is being handled has been painted.
+                QTimer::singleShot(0, &splash_, [this] {
+                    splash_.releaseSurface();
+                    deleteLater();
+                });
+            }
+        }
+        return false;
+    }
+
+  private:
+    ui::FormWindow& splash_;
+    std::size_t pending_;
+};
+
+}  // namespace
 
 SplashWindow::SplashWindow(WindowRegistry& registry, WindowKind kind, AfterLoad afterLoad)
     : Form(registry, kind, kSplashLayout), afterLoad_(std::move(afterLoad)) {}
@@ -48,6 +86,16 @@ void SplashWindow::handOver() {
     registry().show(WindowKind::Elemra);
     registry().show(WindowKind::welcomesplash);
     timer->stop();
+    // The hidden splash stays loaded, but its window-system surface, as large as the window,
+    // would only hold pixels nobody sees; showing it again makes a new one.
+    std::vector<QWindow*> next;
+    for (const WindowKind kind : {WindowKind::Elemra, WindowKind::welcomesplash}) {
+        if (const ui::FormWindow* shown = registry().window(kind);
+            shown != nullptr && shown->windowHandle() != nullptr) {
+            next.push_back(shown->windowHandle());
+        }
+    }
+    new ReleaseAfterExposed(*window(), next);  // owned by the splash's window
 }
 
 }  // namespace app

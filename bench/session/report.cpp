@@ -28,11 +28,11 @@ constexpr std::array kRows{
     Row{"Exec → splash mapped and painted", "exec_to_first_painted_ms", Floor::Picture,
         "exec_to_first_painted_ms", Unit::Ms, Limit::Ratio, 1.2},
     Row{"Exec → splash mapped and painted (against the empty window)", "exec_to_first_painted_ms",
-        Floor::Window, "exec_to_first_painted_ms", Unit::Ms, Limit::None, 0},
+        Floor::Window, "exec_to_first_painted_ms", Unit::Ms, Limit::Ratio, 1.05},
     Row{"Key on the splash → chart and welcome mapped", "key_to_two_windows_mapped_ms",
         Floor::Window, "key_to_two_windows_mapped_ms", Unit::Ms, Limit::Below, 50},
     Row{"Key on the splash → chart and welcome painted", "key_to_two_windows_painted_ms",
-        Floor::Window, "key_to_two_windows_painted_ms", Unit::Ms, Limit::None, 0},
+        Floor::Window, "key_to_two_windows_painted_ms", Unit::Ms, Limit::Ratio, 1.3},
     Row{"Click on a cell → element window mapped, first of the run",
         "click_to_first_window_mapped_ms", Floor::Window, "click_to_first_window_mapped_ms",
         Unit::Ms, Limit::Below, 16},
@@ -42,7 +42,7 @@ constexpr std::array kRows{
     Row{"Click on a cell → its open element window to the front", "click_to_open_window_front_ms",
         Floor::Window, "click_to_open_window_front_ms", Unit::Ms, Limit::Below, 5},
     Row{"RSS, chart and welcome shown", "rss_shown_kib", Floor::Picture, "rss_shown_kib", Unit::MiB,
-        Limit::Ratio, 1.3},
+        Limit::Ratio, 1.15},
     Row{"USS, chart and welcome shown", "uss_shown_kib", Floor::Picture, "uss_shown_kib", Unit::MiB,
         Limit::Ratio, 2},
     Row{"Private dirty, chart and welcome shown", "dirty_shown_kib", Floor::Picture,
@@ -111,7 +111,7 @@ std::string target(const Row& row) {
         case Limit::None:
             return "–";
         case Limit::Ratio:
-            std::snprintf(text, sizeof text, "≤ %.1f × %s", row.bound,
+            std::snprintf(text, sizeof text, "≤ %.3g × %s", row.bound,
                           floorName(row.floor).c_str());
             return text;
         case Limit::Below:

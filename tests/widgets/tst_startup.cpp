@@ -35,6 +35,7 @@ class StartupTest : public QObject {
     void splashHandsOver_data();
     void splashHandsOver();
     void splashHandsOverByItselfAfterItsInterval();
+    void hiddenSplashGivesItsSurfaceBack();
     void okkayPutsTheWelcomeAway_data();
     void okkayPutsTheWelcomeAway();
 
@@ -145,6 +146,23 @@ void StartupTest::splashHandsOverByItselfAfterItsInterval() {
 
     QTRY_COMPARE(program_->visibleWindows(), QStringList({"Elemra", "welcomesplash"}));
     QCOMPARE(registry().state(WindowKind::frmSplash), State::Hidden);
+}
+
+void StartupTest::hiddenSplashGivesItsSurfaceBack() {
+    startAndHandOver();
+    ui::FormWindow* splash = registry().window(WindowKind::frmSplash);
+    QCOMPARE(registry().state(WindowKind::frmSplash), State::Hidden);
+    // Once the chart and welcome window are on screen.
+    QTRY_VERIFY(!splash->testAttribute(Qt::WA_WState_Created));
+    QCOMPARE(splash->internalWinId(), WId{0});
+
+    // Still loaded: shown again, it is whole, with a surface of its own and its labels.
+    registry().show(WindowKind::frmSplash);
+    QVERIFY(splash->isVisible());
+    QVERIFY(splash->internalWinId() != 0);
+    QCOMPARE(splash->size(), QSize(472, 268));
+    QCOMPARE(program_->control<ui::Label>(WindowKind::frmSplash, "lblProductName")->text(),
+             QStringLiteral("Elemra"));
 }
 
 void StartupTest::okkayPutsTheWelcomeAway_data() {

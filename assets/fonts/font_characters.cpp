@@ -1,0 +1,86 @@
+// Prints every character that the windows' fixed texts can show, once each, in UTF-8: the
+// built-in fonts are cut down to these at build time, so a font registered before the first
+// frame holds a few dozen glyphs instead of thousands.
+
+#include <cstdint>
+#include <iostream>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/info/application_info.h"
+#include "app/windows/farewell_layout.h"
+#include "app/windows/splash_layout.h"
+#include "app/windows/welcome_layout.h"
+#include "chart/chart_layout.h"
+#include "chart/legend_layout.h"
+#include "element_window/element_window_design.h"
+#include "elements/element_catalogue.h"
+
+namespace {
+
+using CodePoints = std::set<std::uint32_t>;
+
+// The texts are UTF-8; a lead byte tells how many continuation bytes follow.
+void addText(std::string_view text, CodePoints& points) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        std::uint32_t point = extra == 0 ? lead : lead & (0x3FU >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k) {
+            point = (point << 6U) | (static_cast<unsigned char>(text[i + k]) & 0x3FU);
+        }
+        points.insert(point);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+}
+
+void addLayout(const ui::WindowLayout& layout, CodePoints& points) {
+    for (const ui::ControlDesign& control : layout.controls) {
+        addText(control.text, points);
+    }
+}
+
+std::string toUtf8(std::uint32_t point) {
+    std::string out;
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0U | (point >> 6U));
+        out += static_cast<char>(0x80U | (point & 0x3FU));
+    } else if (point < 0x10000) {
+        out += static_cast<char>(0xE0U | (point >> 12U));
+        out += static_cast<char>(0x80U | ((point >> 6U) & 0x3FU));
+        out += static_cast<char>(0x80U | (point & 0x3FU));
+    } else {
+        out += static_cast<char>(0xF0U | (point >> 18U));
+        out += static_cast<char>(0x80U | ((point >> 12U) & 0x3FU));
+        out += static_cast<char>(0x80U | ((point >> 6U) & 0x3FU));
+        out += static_cast<char>(0x80U | (point & 0x3FU));
+    }
+    return out;
+}
+
+}  // namespace
+
+int main() {
+    CodePoints points;
+    for (const ui::WindowLayout& layout :
+         {app::kSplashLayout, app::kWelcomeLayout, app::kFarewellLayout, chart::kChartLayout,
+          chart::kLegendLayout}) {
+        addLayout(layout, points);
+    }
+    for (int number = 1; number <= elements::ElementCatalogue::kCount; ++number) {
+        const element_window::ElementWindowDesign design =
+            element_window::elementWindowDesign(number);
+        addLayout(design.layout(), points);
+    }
+    // The texts the splash puts together when it loads: its version and the product name.
+    addText("Version 0123456789.", points);
+    addText(app::ApplicationInfo::title, points);
+    for (const std::uint32_t point : points) {
+        std::cout << toUtf8(point);
+    }
+    std::cout << '\n';
+    return 0;
+}
