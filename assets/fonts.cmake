@@ -18,11 +18,8 @@ set(elemra_font_files
 set(elemra_whole_fonts LiberationSans-Bold.ttf)
 
 # Every other face is cut down to the characters that the fixed texts show, listed by a
-# small program that reads the layout tables, so the list has one source. Each font
+# small program that reads the layout tables (tools/build_time), so the list has one source. Each font
 # registered costs fontconfig a pass over all its glyphs; a few dozen are quick to read.
-add_executable(elemra_font_characters fonts/font_characters.cpp)
-target_link_libraries(elemra_font_characters PRIVATE elemra_chart_layout elemra_element_layout)
-set_target_properties(elemra_font_characters PROPERTIES AUTOMOC OFF)
 set(elemra_font_characters_file ${CMAKE_CURRENT_BINARY_DIR}/fonts/characters.txt)
 add_custom_command(OUTPUT ${elemra_font_characters_file}
     COMMAND elemra_font_characters > ${elemra_font_characters_file}

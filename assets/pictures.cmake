@@ -1,9 +1,7 @@
 # The splash's pictures also built in already decoded at the size the splash shows them at
 # 100 %, so its first frame waits for no decoder; on denser screens the "@2x" files are
-# decoded as before. The decoder runs at build time on the same files as at run time.
-add_executable(elemra_predecode pictures/predecode.cpp)
-target_link_libraries(elemra_predecode PRIVATE Qt6::Gui elemra_layout)
-set_target_properties(elemra_predecode PROPERTIES AUTOMOC OFF)
+# decoded as before. The decoder (tools/build_time) runs at build time on the same files as
+# at run time.
 # One file per picture of the splash's layout; a picture not listed here is decoded at run
 # time instead, which shows the same.
 set(elemra_predecoded splash_background.jpg splash_logo.jpg)
