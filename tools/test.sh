@@ -18,7 +18,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELEMRA_SANITIZE=ON
 cmake --build build-asan
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS="suppressions=$sanitizers/lsan.supp" \
+LSAN_OPTIONS="suppressions=$sanitizers/lsan.supp:print_suppressions=0" \
 ELEMRA_STORM_STEPS=2500 \
     ctest --test-dir build-asan --output-on-failure --timeout 600 --label-exclude packaging -j2
 
