@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 
 #include "app/compose.h"
 #include "app/registry/window_kind.h"
@@ -31,6 +32,21 @@ inline void quietOffscreenNotes() {
                 previous(type, context, message);
             }
         });
+}
+
+// One data row per window kind, in a column "kind": the fixed windows, then the 109 element
+// windows, for tests that check something of every window.
+inline void addRowPerWindowKind() {
+    QTest::addColumn<int>("kind");
+    const std::array fixed{app::WindowKind::frmSplash, app::WindowKind::welcomesplash,
+                           app::WindowKind::Elemra, app::WindowKind::state11,
+                           app::WindowKind::Thankyou};
+    for (app::WindowKind kind : fixed) {
+        QTest::addRow("kind %d", app::indexOf(kind)) << app::indexOf(kind);
+    }
+    for (int n = 1; n <= 109; ++n) {
+        QTest::addRow("element %d", n) << app::indexOf(app::elementWindow(n));
+    }
 }
 
 // Closed windows are deleted later; tests that count or follow windows want them gone now.

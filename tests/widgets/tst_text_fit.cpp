@@ -43,16 +43,7 @@ class TextFitTest : public QObject {
 };
 
 void TextFitTest::everyTextFits_data() {
-    QTest::addColumn<int>("kind");
-    const std::array fixed{app::WindowKind::frmSplash, app::WindowKind::welcomesplash,
-                           app::WindowKind::Elemra, app::WindowKind::state11,
-                           app::WindowKind::Thankyou};
-    for (app::WindowKind kind : fixed) {
-        QTest::addRow("kind %d", app::indexOf(kind)) << app::indexOf(kind);
-    }
-    for (int n = 1; n <= 109; ++n) {
-        QTest::addRow("element %d", n) << app::indexOf(app::elementWindow(n));
-    }
+    test_support::addRowPerWindowKind();
 }
 
 void TextFitTest::everyTextFits() {
