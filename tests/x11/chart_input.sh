@@ -11,13 +11,7 @@ start_desktop
 start_program "$1"
 
 step "a character key on the splash leads on to the chart and the welcome window"
-poll "the splash window" one_frameless_window
-await_active "$(frameless_windows)"
-xdotool key x
-chart=$(await_window "$chart_title")
-poll "the welcome window" one_frameless_window
-click_card "$(frameless_windows)" 1560 2745 1455 390
-poll "the welcome window to go" no_frameless_window
+chart=$(lead_on_to_chart)
 
 step "the strip where osmium's cell overlaps rhenium's belongs to osmium"
 click_chart "$chart" 6000 7440 135 1335

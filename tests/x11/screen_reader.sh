@@ -35,13 +35,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program "$1"
 
 step "the splash and the welcome window lead on to the chart"
-poll "the splash window" one_frameless_window
-await_active "$(frameless_windows)"
-xdotool key x
-chart=$(await_window "$chart_title")
-poll "the welcome window" one_frameless_window
-click_card "$(frameless_windows)" 1560 2745 1455 390
-poll "the welcome window to go" no_frameless_window
+chart=$(lead_on_to_chart)
 await_active "$chart"
 
 step "arrow keys on the chart's picture focus the cells they move to"

@@ -170,6 +170,20 @@ click_card() {
     click_twips "$1" 2 2 "${@:2}"
 }
 
+# From the splash to the chart: a character key on the splash leads on, and "Okkay!!!" puts
+# the welcome window away. Prints the chart's window id.
+lead_on_to_chart() {
+    poll "the splash window" one_frameless_window
+    await_active "$(frameless_windows)"
+    xdotool key x
+    local chart
+    chart=$(await_window "$chart_title")
+    poll "the welcome window" one_frameless_window
+    click_card "$(frameless_windows)" 1560 2745 1455 390
+    poll "the welcome window to go" no_frameless_window
+    echo "$chart"
+}
+
 # The window manager's close command on window $1, as a user gives it: Alt+F4 on the
 # active window. openbox answers it with WM_DELETE_WINDOW.
 close_with_window_manager() {
