@@ -6,7 +6,11 @@
 
 set -euo pipefail
 
-readonly wayland_wait_seconds=${ELEMRA_WAYLAND_WAIT_SECONDS:-20}
+# shellcheck source=tests/end_to_end.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../end_to_end.sh"
+
+# shellcheck disable=SC2034
+readonly end_to_end_wait_seconds=${ELEMRA_WAYLAND_WAIT_SECONDS:-20}
 readonly screen_width=1280
 readonly screen_height=1024
 # shellcheck disable=SC2034
@@ -28,10 +32,6 @@ fail() {
     exit 1
 }
 
-step() {
-    echo "-- $*"
-}
-
 session_cleanup() {
     local status=$?
     [[ -z "$app_pid" ]] || kill "$app_pid" 2>/dev/null || true
@@ -44,16 +44,6 @@ session_cleanup() {
     exit "$status"
 }
 trap session_cleanup EXIT
-
-poll() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + wayland_wait_seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "gave up waiting for $what"
-        sleep 0.05
-    done
-}
 
 require_tools() {
     local tool
@@ -90,16 +80,6 @@ start_weston() {
 start_program() {
     "$@" >"$session_dir/app.log" 2>&1 &
     app_pid=$!
-}
-
-program_running() {
-    local state
-    state=$(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$app_pid/stat" 2>/dev/null) || return 1
-    [[ -n "$state" && "$state" != Z ]]
-}
-
-program_ended() {
-    ! program_running
 }
 
 expect_program_exit() {

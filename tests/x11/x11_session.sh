@@ -5,7 +5,11 @@
 
 set -euo pipefail
 
-readonly x11_wait_seconds=${ELEMRA_X11_WAIT_SECONDS:-20}
+# shellcheck source=tests/end_to_end.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../end_to_end.sh"
+
+# shellcheck disable=SC2034
+readonly end_to_end_wait_seconds=${ELEMRA_X11_WAIT_SECONDS:-20}
 # A scenario may set another screen size before sourcing this file.
 readonly x11_screen_width=${x11_screen_width:-1280}
 readonly x11_screen_height=${x11_screen_height:-1024}
@@ -28,10 +32,6 @@ fail() {
     exit 1
 }
 
-step() {
-    echo "-- $*"
-}
-
 x11_cleanup() {
     local status=$?
     if [[ -n "$app_pid" ]]; then
@@ -46,17 +46,6 @@ x11_cleanup() {
     exit "$status"
 }
 trap x11_cleanup EXIT
-
-# Runs "$@" until it succeeds; fails the scenario when the deadline passes first.
-poll() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + x11_wait_seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "gave up waiting for $what"
-        sleep 0.05
-    done
-}
 
 require_tools() {
     local tool
@@ -91,17 +80,6 @@ start_desktop() {
 start_program() {
     "$1" >"$x11_dir/app.log" 2>&1 &
     app_pid=$!
-}
-
-# A process that has ended but not been waited for is a zombie (state Z): it counts as ended.
-program_running() {
-    local state
-    state=$(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$app_pid/stat" 2>/dev/null) || return 1
-    [[ -n "$state" && "$state" != Z ]]
-}
-
-program_ended() {
-    ! program_running
 }
 
 # Waits for the program to end by itself and checks that it reports success.
