@@ -14,9 +14,13 @@ cd "$(dirname "$0")/.."
 # of its usual steps per seed, and the packaging checks, which look at files rather than run
 # code, are left to the shipped build.
 sanitizers="$PWD/tests/sanitizers"
+# intercept_tls_get_addr=0: GCC 12's runtime takes a thread-local block that happens to start
+# 16 bytes into a page for the header of glibc before 2.25 and reads the words before it as an
+# address; the leak check at exit then dies now and then ("Tracer caught signal 11") with
+# nothing wrong in the program.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DELEMRA_SANITIZE=ON
 cmake --build build-asan
-ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+ASAN_OPTIONS=intercept_tls_get_addr=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS="suppressions=$sanitizers/lsan.supp:print_suppressions=0" \
 ELEMRA_STORM_STEPS=2500 \
