@@ -1,5 +1,6 @@
 #include "ui/pictures.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -9,6 +10,11 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "ui/convert.h"
 
@@ -59,7 +65,11 @@ QPixmap decode(const QString& name, QSize size) {
             return *std::move(ready);
         }
     }
-    QImageReader reader(ratio > 1.0 ? doubled : resourcePath(name));
+    // The format comes from the name: left to guess, the reader loads and asks every image
+    // plug-in there is before it tries the PNG reader built into Qt.
+    QImageReader reader(ratio > 1.0 ? doubled : resourcePath(name),
+                        name.section(QLatin1Char('.'), -1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
     if (size.isValid()) {
         reader.setScaledSize(size * ratio);
     }
@@ -81,6 +91,24 @@ QPixmap cached(const QString& name, QSize size) {
     return pixmap;
 }
 
+// The whole pages inside one built-in file's bytes: its first and last pages may hold other
+// data of the image as well, and stay.
+void giveFilePagesBack([[maybe_unused]] const QResource& file) {
+#if defined(__linux__)
+    if (file.compressionAlgorithm() != QResource::NoCompression) {
+        return;  // decompressed onto the heap; the image's bytes are read once
+    }
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(file.data());
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(file.size())) / page * page;
+    if (first < last) {
+        // Read-only pages of the program's file: after this they read from the file again.
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    }
+#endif
+}
+
 }  // namespace
 
 QPixmap picture(std::string_view name) {
@@ -89,6 +117,15 @@ QPixmap picture(std::string_view name) {
 
 QPixmap picture(std::string_view name, QSize size) {
     return cached(toQString(name), size);
+}
+
+void givePicturePagesBack() {
+    for (const QString& folder : {QStringLiteral(":/assets"), QStringLiteral(":/predecoded")}) {
+        QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            giveFilePagesBack(QResource(files.next()));
+        }
+    }
 }
 
 }  // namespace ui

@@ -10,14 +10,16 @@
 #include "app/registry/window_registry.h"
 #include "app/windows/splash_layout.h"
 #include "ui/convert.h"
+#include "ui/pictures.h"
 #include "ui/widgets.h"
 
 namespace app {
 
 namespace {
 
-// Gives the hidden splash's surface back once the windows it handed over to have been
-// exposed, and so painted: the X server's work of destroying it then delays none of theirs.
+// Gives the hidden splash's surface, and the pages of the built-in pictures, back once the
+// windows it handed over to have been exposed, and so painted: the X server's work of
+// destroying the surface then delays none of theirs.
 class ReleaseAfterExposed : public QObject {
   public:
     ReleaseAfterExposed(ui::FormWindow& splash, const std::vector<QWindow*>& next)
@@ -35,6 +37,7 @@ class ReleaseAfterExposed : public QObject {
                 // Queued, so it runs after the expose that is being handled has been painted.
                 QTimer::singleShot(0, &splash_, [this] {
                     splash_.releaseSurface();
+                    ui::givePicturePagesBack();
                     deleteLater();
                 });
             }
