@@ -26,27 +26,43 @@ add_custom_command(OUTPUT ${elemra_font_characters_file}
     DEPENDS elemra_font_characters
     COMMENT "Listing the characters of the fixed texts")
 
+# Every built-in family is renamed with this prefix ("Liberation Sans" is registered as
+# "Elemra Liberation Sans"), so that no installed font of the same name stands in for it.
+set(elemra_font_family_prefix "Elemra ")
+target_compile_definitions(elemra_assets
+    INTERFACE ELEMRA_FONT_FAMILY_PREFIX="${elemra_font_family_prefix}")
+set(elemra_own_font_names ${elemra_root}/tools/build_time/own_font_names.py)
+
 find_program(elemra_pyftsubset pyftsubset REQUIRED)
+# Debian's fontTools belongs to the system's Python.
+find_program(elemra_font_python python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 set(elemra_built_in_fonts)
 foreach(font IN LISTS elemra_font_files)
     if(NOT EXISTS ${font})
         message(FATAL_ERROR "Font file ${font} is missing: run tools/install-dependencies.sh")
     endif()
     get_filename_component(font_name ${font} NAME)
+    set(built_in ${CMAKE_CURRENT_BINARY_DIR}/fonts/${font_name})
     if(font_name IN_LIST elemra_whole_fonts)
-        set(built_in ${font})
+        set(cut_down ${font})
+        set(cut_down_command)
     else()
-        # Everything but the glyphs is kept as it was (names, hinting, kerning, metrics), so
-        # the characters kept are drawn exactly as from the whole file.
-        set(built_in ${CMAKE_CURRENT_BINARY_DIR}/fonts/${font_name})
-        add_custom_command(OUTPUT ${built_in}
+        # Everything but the glyphs is kept as it was (hinting, kerning, metrics, the names
+        # but the family's), so the characters kept are drawn exactly as from the whole file.
+        set(cut_down ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut/${font_name})
+        set(cut_down_command
             COMMAND ${elemra_pyftsubset} ${font} --text-file=${elemra_font_characters_file}
-                --output-file=${built_in} --name-IDs=* --name-languages=* --name-legacy
+                --output-file=${cut_down} --name-IDs=* --name-languages=* --name-legacy
                 --layout-features=* --legacy-kern --glyph-names --notdef-outline
-                --no-prune-unicode-ranges --hinting --drop-tables= --passthrough-tables
-            DEPENDS ${font} ${elemra_font_characters_file}
-            COMMENT "Cutting ${font_name} down to the fixed texts' characters")
+                --no-prune-unicode-ranges --hinting --drop-tables= --passthrough-tables)
     endif()
+    add_custom_command(OUTPUT ${built_in}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut
+        ${cut_down_command}
+        COMMAND ${elemra_font_python} ${elemra_own_font_names} "${elemra_font_family_prefix}"
+            ${cut_down} ${built_in}
+        DEPENDS ${font} ${elemra_font_characters_file} ${elemra_own_font_names}
+        COMMENT "Building in ${font_name}")
     set_source_files_properties(${built_in} PROPERTIES QT_RESOURCE_ALIAS ${font_name})
     list(APPEND elemra_built_in_fonts ${built_in})
 endforeach()

@@ -36,6 +36,7 @@ struct BuiltInFamily {
     std::array<std::string_view, 3> files;  // under :/fonts, only the styles the windows use
 };
 
+// By the names of the faces they were made from.
 constexpr std::array kFamilies{
     BuiltInFamily{
         "Liberation Sans",
@@ -121,7 +122,12 @@ QColor toQColor(Colour colour) {
 }
 
 QString familyFor(std::string_view face) {
-    return toQString(familyOf(face));
+    const std::string_view family = familyOf(face);
+    const bool builtIn =
+        std::ranges::find(kFamilies, family, &BuiltInFamily::family) != kFamilies.end();
+    // The built-in faces carry names of their own (assets/fonts.cmake).
+    return builtIn ? QStringLiteral(ELEMRA_FONT_FAMILY_PREFIX) + toQString(family)
+                   : toQString(family);
 }
 
 // A built-in family is registered the first time a control asks for it, so the splash
