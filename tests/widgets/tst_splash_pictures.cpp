@@ -1,7 +1,10 @@
 // The splash's pictures are built in already decoded at the size the splash shows them. They
 // must be the very pixels that decoding the JPEG files at that size gives, and every picture
 // of the splash must be among them, or its first frame would wait for a decoder again.
+// Once the pictures are decoded, the pages that hold them in the program's image are given
+// back; what is read from those pages afterwards must be what was there.
 
+#include <QDirIterator>
 #include <QImageReader>
 #include <QResource>
 #include <QtTest>
@@ -17,6 +20,7 @@ class SplashPicturesTest : public QObject {
   private slots:
     void builtInDecodedAsTheDecoderWould_data();
     void builtInDecodedAsTheDecoderWould();
+    void pagesGivenBackReadAsBefore();
 };
 
 void SplashPicturesTest::builtInDecodedAsTheDecoderWould_data() {
@@ -46,6 +50,36 @@ void SplashPicturesTest::builtInDecodedAsTheDecoderWould() {
     QCOMPARE(built.size(), shown);
     QCOMPARE(built.format(), expected.format());
     QVERIFY(built == expected);
+}
+
+void SplashPicturesTest::pagesGivenBackReadAsBefore() {
+    QHash<QString, QByteArray> before;
+    for (const QString& folder : {QStringLiteral(":/assets"), QStringLiteral(":/predecoded")}) {
+        QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            before.insert(path, QResource(path).uncompressedData());
+        }
+    }
+    QVERIFY(before.size() > 10);
+    // The splash's background draws straight from the image's pages.
+    const ui::ControlDesign* background = nullptr;
+    for (const ui::ControlDesign& control : app::kSplashLayout.controls) {
+        if (control.kind == ui::Kind::Image && background == nullptr) {
+            background = &control;
+        }
+    }
+    QVERIFY(background != nullptr);
+    const QSize shown = ui::toQRect(background->rect).size();
+    const QPixmap drawn = ui::picture(background->picture, shown);
+    const QImage drawnBefore = drawn.toImage();
+
+    ui::givePicturePagesBack();
+
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QVERIFY2(QResource(it.key()).uncompressedData() == it.value(), qPrintable(it.key()));
+    }
+    QVERIFY(drawn.toImage() == drawnBefore);
 }
 
 QTEST_MAIN(SplashPicturesTest)
