@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QResource>
 #include <QtTest>
+#include <algorithm>
 
 #include "app/windows/splash_layout.h"
 #include "ui/convert.h"
@@ -61,17 +62,13 @@ void SplashPicturesTest::pagesGivenBackReadAsBefore() {
             before.insert(path, QResource(path).uncompressedData());
         }
     }
-    QVERIFY(before.size() > 10);
+    QVERIFY(before.contains(QStringLiteral(":/assets/chart.jpg")));
+    QVERIFY(before.contains(QStringLiteral(":/predecoded/splash_logo.jpg.pixels")));
     // The splash's background draws straight from the image's pages.
-    const ui::ControlDesign* background = nullptr;
-    for (const ui::ControlDesign& control : app::kSplashLayout.controls) {
-        if (control.kind == ui::Kind::Image && background == nullptr) {
-            background = &control;
-        }
-    }
-    QVERIFY(background != nullptr);
-    const QSize shown = ui::toQRect(background->rect).size();
-    const QPixmap drawn = ui::picture(background->picture, shown);
+    const auto background =
+        std::ranges::find(app::kSplashLayout.controls, ui::Kind::Image, &ui::ControlDesign::kind);
+    QVERIFY(background != app::kSplashLayout.controls.end());
+    const QPixmap drawn = ui::picture(background->picture, ui::toQRect(background->rect).size());
     const QImage drawnBefore = drawn.toImage();
 
     ui::givePicturePagesBack();
