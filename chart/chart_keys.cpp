@@ -34,12 +34,28 @@ bool opensCell(int key) {
 }  // namespace
 
 PictureKeys::PictureKeys(QWidget& picture, std::function<void(ChartKey)> move,
-                         std::function<void()> open)
-    : QObject(&picture), picture_(picture), move_(std::move(move)), open_(std::move(open)) {
+                         std::function<void()> open, std::function<void()> focused)
+    : QObject(&picture),
+      picture_(picture),
+      move_(std::move(move)),
+      open_(std::move(open)),
+      focused_(std::move(focused)) {
+    // Qt announces the newly focused widget after its focus event has been delivered.
+    announceFocus_.setSingleShot(true);
+    announceFocus_.setInterval(0);
+    QObject::connect(&announceFocus_, &QTimer::timeout, this, [this] {
+        if (picture_.hasFocus()) {
+            focused_();
+        }
+    });
     picture.installEventFilter(this);
 }
 
 bool PictureKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &picture_ && event->type() == QEvent::FocusIn) {
+        announceFocus_.start();
+        return false;
+    }
     if (watched != &picture_ || event->type() != QEvent::KeyPress || !picture_.hasFocus()) {
         return false;
     }

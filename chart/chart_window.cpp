@@ -57,7 +57,7 @@ void ChartWindow::connectHandlers() {
                      [this] { search(); });
     new PictureKeys(
         *control<QWidget>(kPicture), [this](ChartKey key) { moveSelection(key); },
-        [this] { openSelected(); });
+        [this] { openSelected(); }, [this] { announceSelection(); });
     control<ui::Label>(kSite)->setToolTip(ui::toQString(app::kAuthorSite));
 }
 
@@ -89,6 +89,14 @@ void ChartWindow::moveSelection(ChartKey key) {
     ui::Label* region = elementRegions_.at(static_cast<std::size_t>(number - 1));
     ui::scrollIntoView(*region);
     announceFocusOn(*region);
+}
+
+// Coming back to the picture, a screen reader hears which cell is selected, as it did when
+// the arrow keys moved there.
+void ChartWindow::announceSelection() {
+    if (const int number = selectedElement(); number != 0) {
+        announceFocusOn(*elementRegions_.at(static_cast<std::size_t>(number - 1)));
+    }
 }
 
 void ChartWindow::openSelected() {

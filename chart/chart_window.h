@@ -32,6 +32,7 @@ class ChartWindow : public app::Form {
     // The keyboard's answers on the picture: walk the cells, open the selected one.
     void moveSelection(ChartKey key);
     void openSelected();
+    void announceSelection();
 
     std::array<ui::Label*, 109> elementRegions_{};
 };

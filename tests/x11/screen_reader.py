@@ -4,11 +4,14 @@
   screen_reader.py focused NAME     waits until the cell NAME is focused
   screen_reader.py press NAME       performs the press action of the table cell NAME
   screen_reader.py values WINDOW    prints "name=text" for each editable text in WINDOW
+  screen_reader.py hears NAME KEY   types KEY and waits to be told that the cell NAME is focused
 """
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE_SECONDS = 20
 PROGRAM = "Elemra"
@@ -76,6 +79,35 @@ def values(title):
         print(f"{box.name}={text.getText(0, text.characterCount)}")
 
 
+def hears(name, key):
+    """Listens for focus events, as a screen reader does, rather than asking for states."""
+    heard = []
+
+    def on_focus(event):
+        try:
+            if (event.detail1 == 1 and event.source.name == name
+                    and event.source.getRole() == pyatspi.ROLE_TABLE_CELL):
+                heard.append(name)
+                pyatspi.Registry.stop()
+        except Exception:  # a source that went away while the event travelled
+            pass
+
+    def type_key():
+        subprocess.run(["xdotool", "key", key], check=True)
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    GLib.timeout_add(300, type_key)
+    GLib.timeout_add_seconds(DEADLINE_SECONDS, give_up)
+    pyatspi.Registry.start()
+    if not heard:
+        sys.exit(f"FAIL: after {key} nobody was told that the cell {name!r} is focused")
+
+
 if __name__ == "__main__":
-    command, argument = sys.argv[1], sys.argv[2]
-    {"focused": focused, "press": press, "values": values}[command](argument)
+    command, arguments = sys.argv[1], sys.argv[2:]
+    {"focused": focused, "press": press, "values": values, "hears": hears}[command](*arguments)

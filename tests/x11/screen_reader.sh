@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A screen reader's view of the program on a real X server: with a private D-Bus session and
-# the AT-SPI bus, the arrow keys focus a cell of the chart's table, the press action of the
-# cell "Sodium, 11" opens the Sodium window, and its value boxes read their names and values.
+# the AT-SPI bus, the arrow keys focus a cell of the chart's table, coming back to the table
+# announces its selected cell, the press action of the cell "Sodium, 11" opens the Sodium
+# window, and its value boxes read their names and values.
 # Usage: screen_reader.sh PROGRAM
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
@@ -43,6 +44,10 @@ xdotool key Right
 "$python" "$here/screen_reader.py" focused "Hydrogen, 1" || fail "hydrogen is not focused"
 xdotool key Right Down
 "$python" "$here/screen_reader.py" focused "Neon, 10" || fail "neon is not focused"
+
+step "coming back to the picture with Shift+Tab, the screen reader hears the selected cell"
+xdotool key Tab
+"$python" "$here/screen_reader.py" hears "Neon, 10" shift+Tab || fail "neon was not announced"
 
 step "the press action of the cell \"Sodium, 11\" opens the Sodium window"
 "$python" "$here/screen_reader.py" press "Sodium, 11" || fail "no press action on sodium"
