@@ -8,17 +8,11 @@
 # Usage: native.sh PROGRAM CLOSE_WINDOW_MODULE
 # shellcheck source=tests/wayland/weston_session.sh
 source "$(dirname "$0")/weston_session.sh"
-require_tools dbus-daemon /usr/libexec/at-spi-bus-launcher
+require_screen_reader_tools
 
 here=$(dirname "$0")
-python=python3
-[[ -x /usr/bin/python3 ]] && python=/usr/bin/python3
-if ! "$python" -c "import pyatspi" 2>/dev/null; then
-    echo "SKIP: python3-pyatspi is not installed (tools/install-dependencies.sh --tests)"
-    exit 77
-fi
 windows() {
-    "$python" "$here/windows.py" "$@" || fail "$*"
+    "$atspi_python" "$here/windows.py" "$@" || fail "$*"
 }
 # The screen as weston shows it, kept where ELEMRA_WAYLAND_SHOTS asks for it.
 shot() {
@@ -27,16 +21,10 @@ shot() {
 }
 
 start_weston "$2"
-dbus-daemon --session --nofork --print-address=3 3>"$session_dir/bus" 2>/dev/null &
-helpers+=($!)
-poll "the session bus" test -s "$session_dir/bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/atspi.log" 2>&1 &
-helpers+=($!)
+start_accessibility_bus
 
 unset DISPLAY
-export QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export QT_QPA_PLATFORM=wayland
 start_program "$1"
 
 step "the splash comes first"

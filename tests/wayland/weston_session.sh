@@ -13,51 +13,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../end_to_end.sh"
 readonly end_to_end_wait_seconds=${ELEMRA_WAYLAND_WAIT_SECONDS:-20}
 readonly screen_width=1280
 readonly screen_height=1024
-# shellcheck disable=SC2034
-readonly chart_title="Elemra of Elements by Quillmere."
-# shellcheck disable=SC2034
-readonly farewell_title="Thank You for Using Elemra..."
-
-session_dir=$(mktemp -d)
-helpers=()
-app_pid=""
 weston_pid=""
-
-fail() {
-    echo "FAIL: $*" >&2
-    if [[ -s "$session_dir/app.log" ]]; then
-        echo "--- the program's output:" >&2
-        cat "$session_dir/app.log" >&2
-    fi
-    exit 1
-}
-
-session_cleanup() {
-    local status=$?
-    [[ -z "$app_pid" ]] || kill "$app_pid" 2>/dev/null || true
-    local i
-    for ((i = ${#helpers[@]} - 1; i >= 0; i--)); do
-        kill "${helpers[i]}" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$session_dir"
-    exit "$status"
-}
-trap session_cleanup EXIT
-
-require_tools() {
-    local tool
-    for tool in weston Xwayland weston-screenshooter "$@"; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed (tools/install-dependencies.sh --tests)"
-            exit 77
-        fi
-    done
-}
 
 # Starts weston with the test module $1 (built with the tests) and XWayland; sets
 # WAYLAND_DISPLAY, and x_display to the display XWayland listens on.
 start_weston() {
+    require_tools weston Xwayland weston-screenshooter
     if [[ ! -f "$1" ]]; then
         echo "SKIP: the weston test module was not built: libweston-10-dev is not installed"
         exit 77
@@ -75,19 +36,6 @@ start_weston() {
         "$session_dir/weston.log"
     x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
         "$session_dir/weston.log")
-}
-
-start_program() {
-    "$@" >"$session_dir/app.log" 2>&1 &
-    app_pid=$!
-}
-
-expect_program_exit() {
-    poll "the program to end" program_ended
-    local status=0
-    wait "$app_pid" || status=$?
-    app_pid=""
-    [[ $status -eq 0 ]] || fail "the program ended with status $status"
 }
 
 # Nothing on standard error or output: no stream of warnings from Qt or the program.

@@ -20,7 +20,7 @@ command -v import >/dev/null && command -v compare >/dev/null || {
     exit 77
 }
 
-dark_home="$x11_dir/home"
+dark_home="$session_dir/home"
 mkdir -p "$dark_home/.config/qt6ct"
 cat >"$dark_home/.config/qt6ct/qt6ct.conf" <<EOF
 [Appearance]
@@ -63,18 +63,18 @@ start_desktop
 
 step "without a theme"
 start_program "$1"
-capture_windows "$x11_dir/plain"
+capture_windows "$session_dir/plain"
 
 step "under qt6ct's darker scheme with the Fusion style"
 HOME="$dark_home" XDG_CONFIG_HOME="$dark_home/.config" QT_QPA_PLATFORMTHEME=qt6ct \
     QT_DEBUG_PLUGINS=1 start_program "$1"
-capture_windows "$x11_dir/dark"
-grep -q "libqt6ct.so" "$x11_dir/app.log" || fail "the qt6ct theme was not loaded"
+capture_windows "$session_dir/dark"
+grep -q "libqt6ct.so" "$session_dir/app.log" || fail "the qt6ct theme was not loaded"
 
 step "every window looks the same"
 for window in chart welcome sodium message; do
-    differing=$(compare -metric AE "$x11_dir/plain-$window.png" "$x11_dir/dark-$window.png" \
-        null: 2>&1) || true
+    differing=$(compare -metric AE "$session_dir/plain-$window.png" \
+        "$session_dir/dark-$window.png" null: 2>&1) || true
     [[ "$differing" == 0 ]] || fail "the $window window differs in $differing pixels"
 done
 echo "PASS"
