@@ -22,8 +22,12 @@ namespace ui {
 
 namespace {
 
+// Where the pictures are built in as they are, and where decoded (assets/CMakeLists.txt).
+constexpr QLatin1StringView kPictureFolder(":/assets");
+constexpr QLatin1StringView kPredecodedFolder(":/predecoded");
+
 QString resourcePath(const QString& name) {
-    return QStringLiteral(":/assets/") + name;
+    return kPictureFolder + QLatin1Char('/') + name;
 }
 
 QString doubledName(const QString& name) {
@@ -35,7 +39,8 @@ QString doubledName(const QString& name) {
 // The pixels of a picture built in already decoded at `size` (assets/pictures.cmake), used
 // where the program's image holds them; none when it was not built in at that size.
 std::optional<QPixmap> predecoded(const QString& name, QSize size) {
-    const QResource resource(QStringLiteral(":/predecoded/") + name + QStringLiteral(".pixels"));
+    const QResource resource(kPredecodedFolder + QLatin1Char('/') + name +
+                             QStringLiteral(".pixels"));
     std::array<std::uint32_t, 4> header{};  // width, height, bytes per line, format
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
         resource.size() < static_cast<qint64>(sizeof header)) {
@@ -120,7 +125,7 @@ QPixmap picture(std::string_view name, QSize size) {
 }
 
 void givePicturePagesBack() {
-    for (const QString& folder : {QStringLiteral(":/assets"), QStringLiteral(":/predecoded")}) {
+    for (const QLatin1StringView folder : {kPictureFolder, kPredecodedFolder}) {
         QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             giveFilePagesBack(QResource(files.next()));
