@@ -46,10 +46,12 @@ foreach(font IN LISTS elemra_font_files)
     if(font_name IN_LIST elemra_whole_fonts)
         set(cut_down ${font})
         set(cut_down_command)
+        set(characters)
     else()
         # Everything but the glyphs is kept as it was (hinting, kerning, metrics, the names
         # but the family's), so the characters kept are drawn exactly as from the whole file.
         set(cut_down ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut/${font_name})
+        set(characters ${elemra_font_characters_file})
         set(cut_down_command
             COMMAND ${elemra_pyftsubset} ${font} --text-file=${elemra_font_characters_file}
                 --output-file=${cut_down} --name-IDs=* --name-languages=* --name-legacy
@@ -61,7 +63,7 @@ foreach(font IN LISTS elemra_font_files)
         ${cut_down_command}
         COMMAND ${elemra_font_python} ${elemra_own_font_names} "${elemra_font_family_prefix}"
             ${cut_down} ${built_in}
-        DEPENDS ${font} ${elemra_font_characters_file} ${elemra_own_font_names}
+        DEPENDS ${font} ${characters} ${elemra_own_font_names}
         COMMENT "Building in ${font_name}")
     set_source_files_properties(${built_in} PROPERTIES QT_RESOURCE_ALIAS ${font_name})
     list(APPEND elemra_built_in_fonts ${built_in})
