@@ -6,7 +6,6 @@
 #include "app/info/application_info.h"
 #include "app/registry/window_registry.h"
 #include "ui/convert.h"
-#include "ui/font_configuration.h"
 #include "ui/platform.h"
 
 int main(int argc, char* argv[]) {
@@ -14,10 +13,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", noDisplay.c_str());
         return 1;
     }
-    ui::FontConfigurationReader fontConfiguration;
     // The program takes no arguments; any given are left to Qt's own platform options.
     QApplication application(argc, argv);
-    fontConfiguration.wait();
     QApplication::setApplicationName(ui::toQString(app::ApplicationInfo::title));
     QApplication::setApplicationVersion(QStringLiteral(ELEMRA_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.quillmere.Elemra"));

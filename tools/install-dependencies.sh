@@ -6,8 +6,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
           fonts-liberation fonts-dejavu-core fonts-crosextra-carlito fonts-urw-base35
-          fonts-comic-neue fonts-lato fonts-open-sans fonts-texgyre fonttools
-          libfontconfig-dev)
+          fonts-comic-neue fonts-lato fonts-open-sans fonts-texgyre fonttools)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
                libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream
