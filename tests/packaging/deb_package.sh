@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPack builds the Debian package; unpacked into a scratch root, it depends only on the
-# libraries the program links (Qt's, libxcb and fontconfig) and holds the files where its
-# desktop entry and metainfo say they are.
+# libraries the program links (Qt's and libxcb) and holds the files where its desktop entry
+# and metainfo say they are.
 # Arguments: build directory, package name, version.
 source "$(dirname "$0")/common.sh"
 require_tools cpack dpkg-deb file readelf
@@ -22,7 +22,7 @@ expect_equal "Package" "$(dpkg-deb -f "$deb" Package)" "$package"
 expect_equal "Version" "$(dpkg-deb -f "$deb" Version)" "$version"
 IFS=',' read -ra depends <<<"$(dpkg-deb -f "$deb" Depends)"
 for dependency in "${depends[@]}"; do
-    if ! [[ "$dependency" =~ ^\ *(libqt6[a-z]+6|libxcb1|libfontconfig1)(\ \(.*\))?$ ]]; then
+    if ! [[ "$dependency" =~ ^\ *(libqt6[a-z]+6|libxcb1)(\ \(.*\))?$ ]]; then
         fail "dependency '$dependency' is not a runtime library that the program links"
     fi
 done
