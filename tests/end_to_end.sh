@@ -37,16 +37,8 @@ session_cleanup() {
 }
 trap session_cleanup EXIT
 
-# Skips the scenario (exit 77, which CTest counts as skipped) where a tool is missing.
-require_tools() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed (tools/install-dependencies.sh --tests)"
-            exit 77
-        fi
-    done
-}
+# shellcheck source=tests/require_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
 
 step() {
     echo "-- $*"

@@ -3,15 +3,8 @@
 # exit, and failures collected so that one run reports them all.
 set -euo pipefail
 
-require_tools() {
-    local tool
-    for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed"
-            exit 77
-        fi
-    done
-}
+# shellcheck source=tests/require_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../require_tools.sh"
 
 failures=0
 fail() {
