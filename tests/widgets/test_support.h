@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
-#include <array>
 
 #include "app/compose.h"
 #include "app/registry/window_kind.h"
@@ -34,18 +33,16 @@ inline void quietOffscreenNotes() {
         });
 }
 
-// One data row per window kind, in a column "kind": the fixed windows, then the 109 element
-// windows, for tests that check something of every window.
+// One data row per window kind, in a column "kind", for tests that check something of every
+// window.
 inline void addRowPerWindowKind() {
     QTest::addColumn<int>("kind");
-    const std::array fixed{app::WindowKind::frmSplash, app::WindowKind::welcomesplash,
-                           app::WindowKind::Elemra, app::WindowKind::state11,
-                           app::WindowKind::Thankyou};
-    for (app::WindowKind kind : fixed) {
-        QTest::addRow("kind %d", app::indexOf(kind)) << app::indexOf(kind);
-    }
-    for (int n = 1; n <= 109; ++n) {
-        QTest::addRow("element %d", n) << app::indexOf(app::elementWindow(n));
+    for (int i = 0; i < app::kWindowKindCount; ++i) {
+        if (const int n = app::elementNumberOf(static_cast<app::WindowKind>(i)); n != 0) {
+            QTest::addRow("element %d", n) << i;
+        } else {
+            QTest::addRow("kind %d", i) << i;
+        }
     }
 }
 
