@@ -1,29 +1,23 @@
 #!/usr/bin/env bash
 # Builds Elemra with its benchmarks and runs them all: the in-process ones on the offscreen
-# platform, then the whole-process ones under Xvfb and openbox, side by side with the floor
-# programs, and prints the table of figures.
+# platform, then the whole-process ones in a private X session with openbox (the one the X11
+# tests use), Elemra interleaved with the floor programs and, where it is installed, the
+# peer gperiodic; prints the table of figures.
 #
-#   ./tools/bench.sh [ROUNDS]     ROUNDS of the whole-process runs, 11 unless given
-#   BENCH_DISPLAY=:42 ./tools/bench.sh    another display number than :41
+#   ./tools/bench.sh [ROUNDS] [NAME=PATH...]
+#       ROUNDS of the whole-process runs, 11 unless given; each NAME=PATH is one more build
+#       of Elemra to interleave with the others, NAME starting with "elemra-".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rounds=${1:-11}
-display=${BENCH_DISPLAY:-:41}
+rounds=11
+if [[ ${1:-} =~ ^[0-9]+$ ]]; then
+    rounds=$1
+    shift
+fi
 build=build-bench
 
-./tools/install-dependencies.sh --tests
-# The whole-process driver watches drawing (DAMAGE) and sends input (XTEST) itself.
-if ! pkg-config --exists xcb-damage xcb-xtest; then
-    sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo=(sudo)
-    fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        libxcb-damage0-dev libxcb-xtest0-dev
-fi
-
+./tools/install-dependencies.sh --bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DELEMRA_BUILD_BENCHMARKS=ON \
     -DELEMRA_BUILD_TOOLS=OFF -DELEMRA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j2
@@ -32,30 +26,17 @@ echo "== In-process benchmarks"
 "$build/bench/elemra_lookup_bench"
 QT_QPA_PLATFORM=offscreen "$build/bench/elemra_window_bench"
 
-echo "== Whole-process benchmarks on display $display"
 # A screen large enough that the centred windows never cover the chart's cells.
-Xvfb "$display" -screen 0 3200x2000x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-openbox=
-cleanup() {
-    [[ -n $openbox ]] && kill "$openbox" 2>/dev/null
-    kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-openbox >/dev/null 2>&1 &
-openbox=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-env -u QT_QPA_PLATFORM "$build/bench/elemra_session_bench" \
-    --program "$build/app/elemra" \
-    --window-floor "$build/bench/elemra_window_floor" \
-    --picture-floor "$build/bench/elemra_picture_floor" \
-    --rounds "$rounds" --samples "$build/session-samples.csv"
+# shellcheck disable=SC2034 # read by x11_session.sh
+x11_screen_width=3200 x11_screen_height=2000
+# shellcheck source=tests/x11/x11_session.sh
+source tests/x11/x11_session.sh
+start_desktop
+echo "== Whole-process benchmarks on display $DISPLAY"
+programs=(elemra="$build/app/elemra" window_floor="$build/bench/elemra_window_floor"
+          picture_floor="$build/bench/elemra_picture_floor")
+if command -v gperiodic >/dev/null; then
+    programs+=(gperiodic="$(command -v gperiodic)")
+fi
+env -u QT_QPA_PLATFORM "$build/bench/elemra_session_bench" --rounds "$rounds" \
+    "${programs[@]}" "$@"

@@ -1,20 +1,28 @@
-// The least that any Qt Widgets program does for what Elemra does, with empty windows: it
-// shows a window of the splash's size; a character key hides it and shows two windows of the
-// chart's and the welcome window's size; a click on the larger one shows a window of an
-// element window's size the first time and brings that window to the front after.
+// The least that any Qt Widgets program does for what Elemra does, with plain windows: it
+// shows a window of the splash's size with the splash's texts in the desktop's font; a
+// character key hides it and shows two empty windows of the chart's and the welcome window's
+// size; a click on the larger one shows an empty window of an element window's size the first
+// time and brings that window to the front after.
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <memory>
+
+#include "app/windows/splash_layout.h"
+#include "app/windows/welcome_layout.h"
+#include "bench/floor/texts.h"
+#include "chart/chart_layout.h"
 
 namespace {
 
-// Sizes in pixels: the splash, the chart, the welcome window and an element window.
-constexpr QSize kFirstSize{472, 268};
-constexpr QSize kMainSize{1023, 706};
-constexpr QSize kSecondSize{318, 220};
-constexpr QSize kThirdSize{313, 209};
+constexpr QSize clientSize(const ui::WindowDesign& design) {
+    return {ui::twipsToPixels(design.clientWidth), ui::twipsToPixels(design.clientHeight)};
+}
+
+// Sodium's element window, the first that the benchmark opens.
+constexpr QSize kElementSize{313, 209};
 
 void bringUp(QWidget& window) {
     window.show();
@@ -24,24 +32,27 @@ void bringUp(QWidget& window) {
 
 class MainWindow : public QWidget {
   public:
-    MainWindow() { setFixedSize(kMainSize); }
+    MainWindow() { setFixedSize(clientSize(chart::kChartWindow)); }
 
   protected:
     void mouseReleaseEvent(QMouseEvent* /*event*/) override {
-        if (!third_) {
-            third_ = std::make_unique<QWidget>();
-            third_->resize(kThirdSize);
+        if (!element_) {
+            element_ = std::make_unique<QWidget>();
+            element_->resize(kElementSize);
         }
-        bringUp(*third_);
+        bringUp(*element_);
     }
 
   private:
-    std::unique_ptr<QWidget> third_;
+    std::unique_ptr<QWidget> element_;
 };
 
 class FirstWindow : public QWidget {
   public:
-    FirstWindow() { setFixedSize(kFirstSize); }
+    FirstWindow() {
+        setFixedSize(clientSize(app::kSplashWindow));
+        floor_texts::addTexts(*this, app::kSplashControls);
+    }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -50,13 +61,13 @@ class FirstWindow : public QWidget {
         }
         hide();
         bringUp(main_);
-        second_.setFixedSize(kSecondSize);
-        bringUp(second_);
+        welcome_.setFixedSize(clientSize(app::kWelcomeWindow));
+        bringUp(welcome_);
     }
 
   private:
     MainWindow main_;
-    QWidget second_;
+    QWidget welcome_;
 };
 
 }  // namespace

@@ -1,16 +1,18 @@
-// Whole-process benchmarks: Elemra and the two floor programs started in turn, rounds
+// Whole-process benchmarks: Elemra, the floor programs and a peer started in turn, rounds
 // interleaved, on the display named by $DISPLAY (an X server with a window manager).
 //
-//   elemra_session_bench --program PATH --window-floor PATH --picture-floor PATH
-//                        [--rounds N] [--samples FILE]
+//   elemra_session_bench [--rounds N] NAME=PATH...
+//
+// NAME says how the program is driven: "elemra" through the splash, the hand-over and every
+// element; "window_floor" and any other "elemra..." (a build to compare with) through the
+// splash, the hand-over and the first element; any other name to its first window only.
 
-#include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bench/session/report.h"
 
@@ -26,61 +28,48 @@ std::string loadAverage() {
     return one + " (1 min), " + five + " (5 min)";
 }
 
-// Runs one program once; a run that fails leaves its figures out and says why.
-session::Figures attempt(const char* name, const std::function<session::Figures()>& run) {
-    try {
-        return run();
-    } catch (const std::exception& error) {
-        std::cerr << name << ": " << error.what() << '\n';
-        return {};
+session::Figures run(session::XDisplay& display, const std::string& name, const std::string& path) {
+    if (name == "elemra") {
+        return session::runProgram(display, path, true);
     }
+    if (name == "window_floor" || name.starts_with("elemra")) {
+        return session::runProgram(display, path, false);
+    }
+    return session::runFirstWindow(display, path);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    std::map<std::string, std::string> options{{"--rounds", std::to_string(kDefaultRounds)}};
-    for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
-        options[arguments[i]] = arguments[i + 1];
-    }
-    for (const char* required : {"--program", "--window-floor", "--picture-floor"}) {
-        if (!options.contains(required)) {
-            std::cerr << "missing " << required << " PATH\n";
+    int rounds = kDefaultRounds;
+    std::vector<std::pair<std::string, std::string>> programs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--rounds" && i + 1 < argc) {
+            rounds = std::stoi(argv[++i]);
+        } else if (const auto equals = argument.find('='); equals != std::string::npos) {
+            programs.emplace_back(argument.substr(0, equals), argument.substr(equals + 1));
+        } else {
+            std::cerr << "usage: elemra_session_bench [--rounds N] NAME=PATH...\n";
             return 2;
         }
     }
-    const int rounds = std::stoi(options["--rounds"]);
     session::XDisplay display;
-    const auto settle = [&display] {
-        // Lets the window manager finish with the windows of the process just ended.
-        display.waitUntil([] { return false; }, std::chrono::milliseconds(300));
-    };
-    const std::array<std::function<void(session::Round&)>, 3> programs{
-        [&](session::Round& round) {
-            round.program = attempt(
-                "elemra", [&] { return session::runProgram(display, options["--program"]); });
-        },
-        [&](session::Round& round) {
-            round.windowFloor = attempt("window floor", [&] {
-                return session::runWindowFloor(display, options["--window-floor"]);
-            });
-        },
-        [&](session::Round& round) {
-            round.pictureFloor = attempt("picture floor", [&] {
-                return session::runPictureFloor(display, options["--picture-floor"]);
-            });
-        },
-    };
-
     std::cerr << "load average before: " << loadAverage() << '\n';
     std::vector<session::Round> results;
     // Round 0 warms the caches and is not counted; each round starts with the next program.
     for (int r = 0; r <= rounds; ++r) {
         session::Round round;
         for (std::size_t i = 0; i < programs.size(); ++i) {
-            programs[(static_cast<std::size_t>(r) + i) % programs.size()](round);
-            settle();
+            const auto& [name, path] =
+                programs[(static_cast<std::size_t>(r) + i) % programs.size()];
+            try {
+                round[name] = run(display, name, path);
+            } catch (const std::exception& error) {
+                std::cerr << name << ": " << error.what() << '\n';  // left out of the medians
+            }
+            // Lets the window manager finish with the windows of the process just ended.
+            display.waitUntil([] { return false; }, std::chrono::milliseconds(300));
         }
         if (r > 0) {
             results.push_back(std::move(round));
@@ -89,11 +78,9 @@ int main(int argc, char* argv[]) {
     }
     std::cerr << "load average after: " << loadAverage() << '\n';
 
-    if (options.contains("--samples")) {
-        std::ofstream samples(options["--samples"]);
-        session::writeSamples(samples, results);
-    }
-    std::cout << "Whole-process figures, medians of " << rounds << " interleaved rounds:\n\n";
+    std::cout << "Medians of " << rounds << " interleaved rounds:\n\n";
     session::writeTable(std::cout, results);
+    std::cout << '\n';
+    session::writeMedians(std::cout, results);
     return 0;
 }

@@ -4,66 +4,64 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace session {
 
 namespace {
 
-enum class Floor : std::uint8_t { Picture, Window, Own };
 enum class Unit : std::uint8_t { Ms, MiB, KiB };
-enum class Limit : std::uint8_t { None, Ratio, Below };
 
+// A figure of Elemra's against the same or another figure of a floor program. A target is
+// either at most `ratio` times the floor, or below `below` milliseconds; 0 for neither.
 struct Row {
     std::string_view label;
     std::string_view figure;
-    Floor floor;
+    std::string_view floor;
     std::string_view floorFigure;
     Unit unit;
-    Limit limit;
-    double bound;
+    double ratio = 0;
+    double below = 0;
 };
+
+constexpr std::string_view kFirst = "exec_to_first_painted_ms";
 
 constexpr std::array kRows{
-    Row{"Exec → splash mapped and painted", "exec_to_first_painted_ms", Floor::Picture,
-        "exec_to_first_painted_ms", Unit::Ms, Limit::Ratio, 1.2},
-    Row{"Exec → splash mapped and painted (against the empty window)", "exec_to_first_painted_ms",
-        Floor::Window, "exec_to_first_painted_ms", Unit::Ms, Limit::Ratio, 1.05},
+    Row{"Exec → splash painted", kFirst, "window_floor", kFirst, Unit::Ms, 1.05},
+    Row{"Exec → splash painted", kFirst, "picture_floor", kFirst, Unit::Ms, 1.2},
+    Row{"Exec → first window painted", kFirst, "gperiodic", kFirst, Unit::Ms, 1},
     Row{"Key on the splash → chart and welcome mapped", "key_to_two_windows_mapped_ms",
-        Floor::Window, "key_to_two_windows_mapped_ms", Unit::Ms, Limit::Below, 50},
+        "window_floor", "key_to_two_windows_mapped_ms", Unit::Ms, 0, 50},
     Row{"Key on the splash → chart and welcome painted", "key_to_two_windows_painted_ms",
-        Floor::Window, "key_to_two_windows_painted_ms", Unit::Ms, Limit::Ratio, 1.3},
+        "window_floor", "key_to_two_windows_painted_ms", Unit::Ms, 1.3},
     Row{"Click on a cell → element window mapped, first of the run",
-        "click_to_first_window_mapped_ms", Floor::Window, "click_to_first_window_mapped_ms",
-        Unit::Ms, Limit::Below, 16},
-    Row{"Click on a cell → element window mapped, the other 108 (median of each run)",
-        "click_to_further_window_mapped_ms", Floor::Window, "click_to_first_window_mapped_ms",
-        Unit::Ms, Limit::Below, 16},
+        "click_to_first_window_mapped_ms", "window_floor", "click_to_first_window_mapped_ms",
+        Unit::Ms, 0, 16},
+    Row{"Click on a cell → element window mapped, the other 108 (median)",
+        "click_to_further_window_mapped_ms", "window_floor", "click_to_first_window_mapped_ms",
+        Unit::Ms, 0, 16},
     Row{"Click on a cell → its open element window to the front", "click_to_open_window_front_ms",
-        Floor::Window, "click_to_open_window_front_ms", Unit::Ms, Limit::Below, 5},
-    Row{"RSS, chart and welcome shown", "rss_shown_kib", Floor::Picture, "rss_shown_kib", Unit::MiB,
-        Limit::Ratio, 1.15},
-    Row{"USS, chart and welcome shown", "uss_shown_kib", Floor::Picture, "uss_shown_kib", Unit::MiB,
-        Limit::Ratio, 2},
-    Row{"Private dirty, chart and welcome shown", "dirty_shown_kib", Floor::Picture,
-        "dirty_shown_kib", Unit::MiB, Limit::None, 0},
-    Row{"USS added per further element window", "uss_per_further_window_kib", Floor::Own,
-        "window_surface_kib", Unit::KiB, Limit::Ratio, 1},
-    Row{"RSS added per further element window", "rss_per_further_window_kib", Floor::Own,
-        "window_surface_kib", Unit::KiB, Limit::None, 0},
-    Row{"RSS, all 109 element windows open", "rss_all_open_kib", Floor::Picture, "rss_shown_kib",
-        Unit::MiB, Limit::None, 0},
-    Row{"USS, all 109 element windows open", "uss_all_open_kib", Floor::Picture, "uss_shown_kib",
-        Unit::MiB, Limit::None, 0},
+        "window_floor", "click_to_open_window_front_ms", Unit::Ms, 0, 5},
+    Row{"RSS, chart and welcome shown", "rss_shown_kib", "picture_floor", "rss_shown_kib",
+        Unit::MiB, 1.12},
+    Row{"USS, chart and welcome shown", "uss_shown_kib", "picture_floor", "uss_shown_kib",
+        Unit::MiB, 2},
+    Row{"USS added per further element window", "uss_per_further_window_kib", "elemra",
+        "window_surface_kib", Unit::KiB, 1},
+    Row{"RSS, all 109 element windows open", "rss_all_open_kib", "picture_floor", "rss_shown_kib",
+        Unit::MiB},
 };
 
-std::optional<double> median(const std::vector<Round>& rounds, Figures Round::*program,
+std::optional<double> median(const std::vector<Round>& rounds, const std::string& program,
                              std::string_view figure) {
     std::vector<double> values;
     for (const Round& round : rounds) {
-        const Figures& figures = round.*program;
-        if (const auto it = figures.find(std::string(figure)); it != figures.end()) {
-            values.push_back(it->second);
+        if (const auto found = round.find(program); found != round.end()) {
+            if (const auto it = found->second.find(std::string(figure));
+                it != found->second.end()) {
+                values.push_back(it->second);
+            }
         }
     }
     if (values.empty()) {
@@ -79,106 +77,79 @@ std::string format(std::optional<double> value, Unit unit) {
         return "–";
     }
     char text[32];
-    switch (unit) {
-        case Unit::Ms:
-            std::snprintf(text, sizeof text, "%.1f ms", *value);
-            break;
-        case Unit::MiB:
-            std::snprintf(text, sizeof text, "%.1f MiB", *value / 1024);
-            break;
-        case Unit::KiB:
-            std::snprintf(text, sizeof text, "%.0f KiB", *value);
-            break;
+    if (unit == Unit::Ms) {
+        std::snprintf(text, sizeof text, "%.1f ms", *value);
+    } else if (unit == Unit::MiB) {
+        std::snprintf(text, sizeof text, "%.1f MiB", *value / 1024);
+    } else {
+        std::snprintf(text, sizeof text, "%.0f KiB", *value);
     }
     return text;
 }
 
-std::string floorName(Floor floor) {
-    switch (floor) {
-        case Floor::Picture:
-            return "picture floor";
-        case Floor::Window:
-            return "window floor";
-        case Floor::Own:
-            return "window surface";
-    }
-    return {};
+Unit unitOf(std::string_view figure) {
+    return figure.ends_with("_ms") ? Unit::Ms : Unit::KiB;
 }
 
-std::string target(const Row& row) {
-    char text[48];
-    switch (row.limit) {
-        case Limit::None:
-            return "–";
-        case Limit::Ratio:
-            std::snprintf(text, sizeof text, "≤ %.3g × %s", row.bound,
-                          floorName(row.floor).c_str());
-            return text;
-        case Limit::Below:
-            std::snprintf(text, sizeof text, "< %.0f ms", row.bound);
-            return text;
-    }
-    return {};
-}
-
-std::string verdict(const Row& row, std::optional<double> value, std::optional<double> ratio) {
-    char text[48];
-    if (row.limit == Limit::Ratio && ratio) {
-        if (*ratio <= row.bound) {
-            return "yes";
-        }
-        std::snprintf(text, sizeof text, "no, %.0f %% over", (*ratio / row.bound - 1) * 100);
-        return text;
-    }
-    if (row.limit == Limit::Below && value) {
-        if (*value < row.bound) {
-            return "yes";
-        }
-        std::snprintf(text, sizeof text, "no, %.1f ms over", *value - row.bound);
-        return text;
-    }
-    return "–";
+std::string floorName(const Row& row) {
+    return row.floor == "elemra" ? std::string("window surface") : std::string(row.floor);
 }
 
 }  // namespace
-
-void writeSamples(std::ostream& out, const std::vector<Round>& rounds) {
-    out << "round,program,figure,value\n";
-    for (std::size_t r = 0; r < rounds.size(); ++r) {
-        const std::array<std::pair<const char*, const Figures*>, 3> programs{{
-            {"elemra", &rounds[r].program},
-            {"window_floor", &rounds[r].windowFloor},
-            {"picture_floor", &rounds[r].pictureFloor},
-        }};
-        for (const auto& [name, figures] : programs) {
-            for (const auto& [figure, value] : *figures) {
-                out << r + 1 << ',' << name << ',' << figure << ',' << value << '\n';
-            }
-        }
-    }
-}
 
 void writeTable(std::ostream& out, const std::vector<Round>& rounds) {
     out << "| Figure | Elemra | Floor | Ratio | Target | Met |\n";
     out << "| --- | ---: | ---: | ---: | --- | --- |\n";
     for (const Row& row : kRows) {
-        const auto value = median(rounds, &Round::program, row.figure);
-        Figures Round::*floorSource = row.floor == Floor::Picture  ? &Round::pictureFloor
-                                      : row.floor == Floor::Window ? &Round::windowFloor
-                                                                   : &Round::program;
-        const auto floor = median(rounds, floorSource, row.floorFigure);
-        const Unit floorUnit = row.floor == Floor::Own ? Unit::KiB : row.unit;
-        std::optional<double> ratio;
-        if (value && floor && *floor > 0) {
-            ratio = *value / *floor;
+        const auto value = median(rounds, "elemra", row.figure);
+        const auto floor = median(rounds, std::string(row.floor), row.floorFigure);
+        if (!value || !floor) {
+            continue;
         }
-        char ratioText[16] = "–";
-        if (ratio) {
-            std::snprintf(ratioText, sizeof ratioText, "%.2f", *ratio);
+        const double ratio = *value / *floor;
+        char target[64] = "–";
+        const char* met = "–";
+        if (row.ratio > 0) {
+            std::snprintf(target, sizeof target, "≤ %.3g × %s", row.ratio, floorName(row).c_str());
+            met = ratio <= row.ratio ? "yes" : "no";
+        } else if (row.below > 0) {
+            std::snprintf(target, sizeof target, "< %.0f ms", row.below);
+            met = *value < row.below ? "yes" : "no";
         }
+        char ratioText[16];
+        std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
         out << "| " << row.label << " | " << format(value, row.unit) << " | "
-            << format(floor, floorUnit) << " (" << floorName(row.floor) << ") | " << ratioText
-            << " | " << target(row) << " | " << verdict(row, value, ratio) << " |\n";
+            << format(floor, row.floor == "elemra" ? Unit::KiB : row.unit) << " (" << floorName(row)
+            << ") | " << ratioText << " | " << target << " | " << met << " |\n";
+    }
+}
+
+void writeMedians(std::ostream& out, const std::vector<Round>& rounds) {
+    std::set<std::string> programs;
+    std::set<std::string> figures;
+    for (const Round& round : rounds) {
+        for (const auto& [program, values] : round) {
+            programs.insert(program);
+            for (const auto& [figure, value] : values) {
+                figures.insert(figure);
+            }
+        }
+    }
+    out << "| Figure |";
+    for (const std::string& program : programs) {
+        out << ' ' << program << " |";
+    }
+    out << "\n| --- |";
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        out << " ---: |";
+    }
+    out << '\n';
+    for (const std::string& figure : figures) {
+        out << "| " << figure << " |";
+        for (const std::string& program : programs) {
+            out << ' ' << format(median(rounds, program, figure), unitOf(figure)) << " |";
+        }
+        out << '\n';
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The whole-process figures of every round, and the table of their medians with each
-// figure's ratio to the floor measured in the same rounds.
+// The tables of medians over the rounds: Elemra's figures against the floors and the peer
+// measured in the same rounds, and every figure of every program side by side.
 
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,16 +12,13 @@
 
 namespace session {
 
-struct Round {
-    Figures program;
-    Figures windowFloor;
-    Figures pictureFloor;
-};
+// One round: each program's figures by the program's name.
+using Round = std::map<std::string, Figures>;
 
-// Writes one line per round and figure: round,program,figure,value.
-void writeSamples(std::ostream& out, const std::vector<Round>& rounds);
-
-// Writes the Markdown table of medians, ratios and targets.
+// Elemra ("elemra") against "window_floor", "picture_floor" and "gperiodic", with targets.
 void writeTable(std::ostream& out, const std::vector<Round>& rounds);
+
+// The median of every figure of every program, a column per program.
+void writeMedians(std::ostream& out, const std::vector<Round>& rounds);
 
 }  // namespace session

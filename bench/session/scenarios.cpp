@@ -7,7 +7,6 @@
 
 #include "bench/session/process.h"
 #include "chart/chart_layout.h"
-#include "chart/chart_regions.h"
 
 namespace session {
 
@@ -80,25 +79,16 @@ void awaitPainted(XDisplay& display, const std::vector<const TrackedWindow*>& wi
             "a window was never painted whole");
 }
 
-// A pixel of the chart window's client area that reaches element `number`'s region.
+// The pixel of the chart window's client area at the centre of element `number`'s region,
+// which no other control covers.
 std::pair<int, int> cellPoint(int number) {
-    const chart::ClickTarget& target =
-        chart::elementRegions()[static_cast<std::size_t>(number - 1)];
-    const ui::PixelRect cell = ui::toPixels(target.rect);
-    // The picture's interior lies inside the box's 2-pixel border.
+    const ui::PixelRect cell =
+        ui::toPixels(chart::kElementRegions.at(static_cast<std::size_t>(number - 1)).rect);
+    // The regions lie in the picture box's interior, inside its 2-pixel border.
     const ui::PixelRect box = ui::toPixels(chart::kChartPicture.rect);
     constexpr int kBorder = 2;
-    for (int dy = 0; dy < cell.height / 2; ++dy) {
-        for (int dx = 0; dx < cell.width / 2; ++dx) {
-            const int x = cell.left + cell.width / 2 + dx;
-            const int y = cell.top + cell.height / 2 + dy;
-            const chart::ClickTarget* hit = chart::hitTest(x, y);
-            if (hit != nullptr && hit->region == number) {
-                return {box.left + kBorder + x, box.top + kBorder + y};
-            }
-        }
-    }
-    throw std::runtime_error("a region is covered everywhere");
+    return {box.left + kBorder + cell.left + cell.width / 2,
+            box.top + kBorder + cell.top + cell.height / 2};
 }
 
 // Starts the program and waits for its first window to be mapped and painted.
@@ -154,8 +144,9 @@ std::pair<const TrackedWindow*, double> clickForNewWindow(XDisplay& display, int
     return {opened, millisecondsBetween(clicked, *opened->viewableAt)};
 }
 
-// What Elemra and its window floor both do, as a person would drive them.
-Figures drive(XDisplay& display, const std::string& path, bool everyElement) {
+}  // namespace
+
+Figures runProgram(XDisplay& display, const std::string& path, bool everyElement) {
     Figures figures;
     const Clock::time_point launched = Clock::now();
     const Process process(path);
@@ -233,17 +224,7 @@ Figures drive(XDisplay& display, const std::string& path, bool everyElement) {
     return figures;
 }
 
-}  // namespace
-
-Figures runProgram(XDisplay& display, const std::string& path) {
-    return drive(display, path, true);
-}
-
-Figures runWindowFloor(XDisplay& display, const std::string& path) {
-    return drive(display, path, false);
-}
-
-Figures runPictureFloor(XDisplay& display, const std::string& path) {
+Figures runFirstWindow(XDisplay& display, const std::string& path) {
     Figures figures;
     const Clock::time_point launched = Clock::now();
     const Process process(path);

@@ -12,18 +12,13 @@ namespace session {
 
 using Figures = std::map<std::string, double>;
 
-// Elemra: the splash, the key that hands over to the chart and welcome windows, a click that
-// opens the first element window, a click that brings it back to the front, then a click on
-// every other cell; memory with the chart shown and with all element windows open.
-[[nodiscard]] Figures runProgram(XDisplay& display, const std::string& path);
+// Elemra, or the window floor that reacts as it does: the splash, the key that hands over to
+// the chart and welcome windows, a click on sodium's cell that opens its element window and a
+// second click that brings it back to the front; memory with the chart shown. With
+// `everyElement`, then a click on every other cell and memory with all element windows open.
+[[nodiscard]] Figures runProgram(XDisplay& display, const std::string& path, bool everyElement);
 
-// The floor that reacts as Elemra does, with empty windows: a window of the splash's size; a
-// key that hides it and shows two windows of the chart's and the welcome window's size; a
-// click on the first of them that shows a window of an element window's size, and a second
-// click that brings that window back to the front.
-[[nodiscard]] Figures runWindowFloor(XDisplay& display, const std::string& path);
-
-// The floor that shows the chart's picture in one window, and its memory.
-[[nodiscard]] Figures runPictureFloor(XDisplay& display, const std::string& path);
+// Any program to its first window painted, and its memory then.
+[[nodiscard]] Figures runFirstWindow(XDisplay& display, const std::string& path);
 
 }  // namespace session

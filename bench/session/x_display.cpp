@@ -50,8 +50,6 @@ XDisplay::XDisplay() {
     activeAtom_ = atom("_NET_ACTIVE_WINDOW");
     stackingAtom_ = atom("_NET_CLIENT_LIST_STACKING");
     pidAtom_ = atom("_NET_WM_PID");
-    nameAtom_ = atom("_NET_WM_NAME");
-    utf8Atom_ = atom("UTF8_STRING");
     const std::uint32_t rootEvents =
         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection_, screen_->root, XCB_CW_EVENT_MASK, &rootEvents);
@@ -296,13 +294,6 @@ void XDisplay::readOwner(TrackedWindow& window) {
         window.pid =
             static_cast<int>(*static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get())));
     }
-    const auto name = own(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window.id, nameAtom_, utf8Atom_, 0, 256),
-        nullptr));
-    if (name) {
-        window.title.assign(static_cast<const char*>(xcb_get_property_value(name.get())),
-                            static_cast<std::size_t>(xcb_get_property_value_length(name.get())));
-    }
 }
 
 void XDisplay::readRootProperty(xcb_atom_t property) {
@@ -329,11 +320,6 @@ std::vector<const TrackedWindow*> XDisplay::windowsOf(int pid) const {
         }
     }
     return found;
-}
-
-const TrackedWindow* XDisplay::window(xcb_window_t id) const {
-    const auto it = windows_.find(id);
-    return it == windows_.end() ? nullptr : &it->second;
 }
 
 std::pair<int, int> XDisplay::rootPosition(xcb_window_t id) {

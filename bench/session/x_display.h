@@ -10,7 +10,6 @@
 #include <chrono>
 #include <functional>
 #include <optional>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -22,7 +21,6 @@ using std::chrono::milliseconds;
 struct TrackedWindow {
     xcb_window_t id = 0;
     int pid = 0;  // the owner's _NET_WM_PID, known once the window was mapped
-    std::string title;
     int width = 0;
     int height = 0;
     bool mapped = false;
@@ -47,7 +45,6 @@ class XDisplay {
     bool waitQuiet(int pid, milliseconds quiet, milliseconds timeout);
 
     [[nodiscard]] std::vector<const TrackedWindow*> windowsOf(int pid) const;
-    [[nodiscard]] const TrackedWindow* window(xcb_window_t id) const;
     [[nodiscard]] xcb_window_t activeWindow() const { return active_; }
     [[nodiscard]] xcb_window_t topmostWindow() const { return topmost_; }
     // The window that has the keyboard focus, as its FocusIn and FocusOut events tell.
@@ -81,8 +78,6 @@ class XDisplay {
     xcb_atom_t activeAtom_ = 0;
     xcb_atom_t stackingAtom_ = 0;
     xcb_atom_t pidAtom_ = 0;
-    xcb_atom_t nameAtom_ = 0;
-    xcb_atom_t utf8Atom_ = 0;
     xcb_window_t active_ = 0;
     xcb_window_t topmost_ = 0;
     xcb_window_t focused_ = 0;
