@@ -14,7 +14,6 @@ namespace {
 
 constexpr milliseconds kStartTimeout{20000};
 constexpr milliseconds kStepTimeout{5000};
-constexpr milliseconds kFocusWait{1000};
 constexpr milliseconds kBeforeTick{2500};
 constexpr milliseconds kIdle{300};
 constexpr milliseconds kIdlePoll{20};
@@ -154,10 +153,9 @@ Figures runProgram(XDisplay& display, const std::string& path, bool everyElement
     const TrackedWindow& splash = awaitFirstPainted(display, process);
     figures["exec_to_first_painted_ms"] = millisecondsBetween(launched, *splash.paintedAt);
 
-    // The window manager gives a new window the focus a little after it is mapped.
-    if (!display.waitUntil([&] { return display.focusedWindow() == splash.id; }, kFocusWait)) {
-        require(display.activate(splash.id, kStepTimeout), "the first window took no focus");
-    }
+    // The window manager gives a new window the focus a little after it is mapped; the
+    // activation only waits for that.
+    require(display.activate(splash.id, kStepTimeout), "the first window took no focus");
     // The tick comes 3 s after the splash: by then the program has done whatever it does
     // while the splash is up. The key stands in for the tick once the program is idle.
     awaitIdle(display, pid, launched + kBeforeTick);

@@ -22,8 +22,7 @@ ReplyPtr<Reply> own(Reply* reply) {
     return {reply, &std::free};
 }
 
-constexpr std::uint32_t kClientEvents =
-    XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
+constexpr std::uint32_t kClientEvents = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
 constexpr std::uint8_t kLeftButton = 1;
 constexpr std::uint32_t kFromPager = 2;  // _NET_ACTIVE_WINDOW source: a task bar or pager
 
@@ -181,21 +180,6 @@ void XDisplay::handle(const xcb_generic_event_t& event, Clock::time_point at) {
             windows_.erase(destroy.window);
             break;
         }
-        case XCB_FOCUS_IN: {
-            const auto& focus = reinterpret_cast<const xcb_focus_in_event_t&>(event);
-            if (focus.detail != XCB_NOTIFY_DETAIL_POINTER) {
-                focused_ = focus.event;
-            }
-            break;
-        }
-        case XCB_FOCUS_OUT: {
-            const auto& focus = reinterpret_cast<const xcb_focus_out_event_t&>(event);
-            if (focus.event == focused_ && focus.detail != XCB_NOTIFY_DETAIL_POINTER &&
-                focus.detail != XCB_NOTIFY_DETAIL_INFERIOR) {
-                focused_ = 0;
-            }
-            break;
-        }
         case XCB_PROPERTY_NOTIFY: {
             const auto& property = reinterpret_cast<const xcb_property_notify_event_t&>(event);
             if (property.window == screen_->root) {
@@ -339,8 +323,7 @@ bool XDisplay::activate(xcb_window_t id, milliseconds timeout) {
     xcb_send_event(connection_, 0, screen_->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
-    return waitUntil([this, id] { return active_ == id && topmost_ == id && focused_ == id; },
-                     timeout);
+    return waitUntil([this, id] { return active_ == id && topmost_ == id; }, timeout);
 }
 
 void XDisplay::movePointer(int x, int y) {

@@ -47,13 +47,11 @@ class XDisplay {
     [[nodiscard]] std::vector<const TrackedWindow*> windowsOf(int pid) const;
     [[nodiscard]] xcb_window_t activeWindow() const { return active_; }
     [[nodiscard]] xcb_window_t topmostWindow() const { return topmost_; }
-    // The window that has the keyboard focus, as its FocusIn and FocusOut events tell.
-    [[nodiscard]] xcb_window_t focusedWindow() const { return focused_; }
     // The root position of a window's top-left client pixel.
     [[nodiscard]] std::pair<int, int> rootPosition(xcb_window_t id);
 
     // Asks the window manager to activate `id`, as a task bar would, and waits until it is
-    // active, topmost and has the keyboard focus.
+    // active (which openbox says once the keyboard focus is there) and topmost.
     bool activate(xcb_window_t id, milliseconds timeout);
     void movePointer(int x, int y);
     // A left click at the pointer: press and release. Returns when the press was sent.
@@ -80,7 +78,6 @@ class XDisplay {
     xcb_atom_t pidAtom_ = 0;
     xcb_window_t active_ = 0;
     xcb_window_t topmost_ = 0;
-    xcb_window_t focused_ = 0;
     std::unordered_map<xcb_window_t, TrackedWindow> windows_;
 };
 
