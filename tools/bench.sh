@@ -15,7 +15,7 @@ if [[ ${1:-} =~ ^[0-9]+$ ]]; then
     rounds=$1
     shift
 fi
-build=build-bench
+build="build-bench"
 
 ./tools/install-dependencies.sh --bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DELEMRA_BUILD_BENCHMARKS=ON \
