@@ -21,7 +21,7 @@ constexpr milliseconds kIdlePoll{20};
 constexpr milliseconds kQuiet{400};
 constexpr char kHandOverKey = 'x';
 constexpr int kFirstElement = 11;  // sodium, the cell most users try first
-constexpr int kElementCount = 109;
+constexpr int kElementCount = static_cast<int>(chart::kElementRegions.size());
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
