@@ -50,12 +50,6 @@ FormWindow::FormWindow(const WindowDesign& design)
     setAutoFillBackground(true);
 }
 
-void FormWindow::releaseSurface() {
-    if (!isVisible()) {
-        destroy();
-    }
-}
-
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (onCloseRequested) {

@@ -23,10 +23,6 @@ class FormWindow : public QWidget {
         return findChild<T*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
 
-    // Gives a hidden window's window-system surface and its pixel buffer back; showing the
-    // window again makes new ones. Does nothing while the window is visible.
-    void releaseSurface();
-
     std::function<void()> onCloseRequested;
     std::function<void(QKeyEvent*)> onKeyPreview;  // windows with key preview only
 

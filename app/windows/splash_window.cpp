@@ -17,13 +17,12 @@ namespace app {
 
 namespace {
 
-// Gives the hidden splash's surface, and the pages of the built-in pictures, back once the
-// windows it handed over to have been exposed, and so painted: the X server's work of
-// destroying the surface then delays none of theirs.
+// Gives the pages of the built-in pictures back once the windows the splash handed over to
+// have been exposed, and so painted: every picture they show is decoded by then.
 class ReleaseAfterExposed : public QObject {
   public:
-    ReleaseAfterExposed(ui::FormWindow& splash, const std::vector<QWindow*>& next)
-        : QObject(&splash), splash_(splash), pending_(next.size()) {
+    ReleaseAfterExposed(QObject& splash, const std::vector<QWindow*>& next)
+        : QObject(&splash), pending_(next.size()) {
         for (QWindow* window : next) {
             window->installEventFilter(this);
         }
@@ -35,8 +34,7 @@ class ReleaseAfterExposed : public QObject {
             watched->removeEventFilter(this);
             if (--pending_ == 0) {
                 // Queued, so it runs after the expose that is being handled has been painted.
-                QTimer::singleShot(0, &splash_, [this] {
-                    splash_.releaseSurface();
+                QTimer::singleShot(0, this, [this] {
                     ui::givePicturePagesBack();
                     deleteLater();
                 });
@@ -46,7 +44,6 @@ class ReleaseAfterExposed : public QObject {
     }
 
   private:
-    ui::FormWindow& splash_;
     std::size_t pending_;
 };
 
@@ -89,8 +86,6 @@ void SplashWindow::handOver() {
     registry().show(WindowKind::Elemra);
     registry().show(WindowKind::welcomesplash);
     timer->stop();
-    // The hidden splash stays loaded, but its window-system surface, as large as the window,
-    // would only hold pixels nobody sees; showing it again makes a new one.
     std::vector<QWindow*> next;
     for (const WindowKind kind : {WindowKind::Elemra, WindowKind::welcomesplash}) {
         if (const ui::FormWindow* shown = registry().window(kind);
