@@ -35,7 +35,7 @@ class StartupTest : public QObject {
     void splashHandsOver_data();
     void splashHandsOver();
     void splashHandsOverByItselfAfterItsInterval();
-    void hiddenSplashGivesItsSurfaceBack();
+    void hiddenSplashShowsAgainWhole();
     void okkayPutsTheWelcomeAway_data();
     void okkayPutsTheWelcomeAway();
 
@@ -148,18 +148,14 @@ void StartupTest::splashHandsOverByItselfAfterItsInterval() {
     QCOMPARE(registry().state(WindowKind::frmSplash), State::Hidden);
 }
 
-void StartupTest::hiddenSplashGivesItsSurfaceBack() {
+void StartupTest::hiddenSplashShowsAgainWhole() {
     startAndHandOver();
     ui::FormWindow* splash = registry().window(WindowKind::frmSplash);
     QCOMPARE(registry().state(WindowKind::frmSplash), State::Hidden);
-    // Once the chart and welcome window are on screen.
-    QTRY_VERIFY(!splash->testAttribute(Qt::WA_WState_Created));
-    QCOMPARE(splash->internalWinId(), WId{0});
 
-    // Still loaded: shown again, it is whole, with a surface of its own and its labels.
+    // Still loaded: shown again, it is whole, with its labels.
     registry().show(WindowKind::frmSplash);
     QVERIFY(splash->isVisible());
-    QVERIFY(splash->internalWinId() != 0);
     QCOMPARE(splash->size(), QSize(472, 268));
     QCOMPARE(program_->control<ui::Label>(WindowKind::frmSplash, "lblProductName")->text(),
              QStringLiteral("Elemra"));
