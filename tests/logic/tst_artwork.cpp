@@ -259,7 +259,7 @@ void ArtworkTest::chartSymbolsShowTheirState() {
     QFETCH(int, scale);
     QFETCH(int, number);
     const QImage& chart = charts_[file];
-    const QRect own = pixelRect(chart::elementRegions()[number - 1].rect, scale);
+    const QRect own = pixelRect(chart::elementTargets()[number - 1].rect, scale);
     const QRect middle =
         own.adjusted(own.width() / 4, own.height() / 4, -own.width() / 4, -own.height() / 4);
     std::array<int, 5> inks{};
