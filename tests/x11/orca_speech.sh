@@ -31,12 +31,15 @@ orca_ready() {
 }
 poll "Orca to start" orca_ready
 
-# A failure shows what Orca said last.
+# A failure shows what Orca said last. ELEMRA_ORCA_LOG=FILE keeps Orca's whole log, pass or fail.
+keep_log() {
+    [[ -z "${ELEMRA_ORCA_LOG:-}" ]] || cp "$orca_log" "$ELEMRA_ORCA_LOG"
+}
 eval "original_$(declare -f fail)"
 fail() {
     echo "--- what Orca said last:" >&2
     speech_since 0 | tail -n 30 >&2
-    [[ -z "${ELEMRA_ORCA_LOG:-}" ]] || cp "$orca_log" "$ELEMRA_ORCA_LOG"
+    keep_log
     original_fail "$@"
 }
 
@@ -117,4 +120,5 @@ xdotool type xyz
 expect_heard Return "Not found"
 expect_heard Return "Element name or symbol to search for"
 
+keep_log
 echo "PASS"
