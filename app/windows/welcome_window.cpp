@@ -16,24 +16,27 @@ namespace {
 // reader is told of the button, so that it says what Enter does.
 class AnnounceButton : public QObject {
   public:
-    AnnounceButton(QWidget& picture, QPushButton& button) : QObject(&picture), button_(button) {
+    AnnounceButton(QWidget& picture, QPushButton& button) : QObject(&picture) {
+        // After Qt has told of the picture itself.
+        announce_.setSingleShot(true);
+        announce_.setInterval(0);
+        QObject::connect(&announce_, &QTimer::timeout, &button, [&button] {
+            QAccessibleEvent focus(&button, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        });
         picture.installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() == QEvent::FocusIn) {
-            // After Qt has told of the picture itself.
-            QTimer::singleShot(0, &button_, [button = &button_] {
-                QAccessibleEvent focus(button, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            });
+            announce_.start();
         }
         return false;
     }
 
   private:
-    QPushButton& button_;
+    QTimer announce_;
 };
 
 }  // namespace

@@ -23,10 +23,17 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 orca_log="$session_dir/orca.log"
 # Orca writes its log line by line only to a terminal (to a file it writes in blocks, which
 # would hold back what it said): `script` gives it one and copies it to the log as it comes.
-script --quiet --flush --command "orca --replace --disable speech --debug-file=/dev/tty" \
+# Orca runs once for each user: where another is running (the user's own, say), this one does
+# not start and the scenario is skipped, rather than replacing it.
+script --quiet --flush --command "orca --disable speech --debug-file=/dev/tty" \
     "$orca_log" </dev/null >/dev/null 2>&1 &
-helpers+=($!)
+orca_pid=$!
+helpers+=("$orca_pid")
 orca_ready() {
+    if ! kill -0 "$orca_pid" 2>/dev/null; then
+        echo "SKIP: Orca did not start: $(tail -n 3 "$orca_log")"
+        exit 77
+    fi
     grep -q "ORCA: Initialized" "$orca_log" 2>/dev/null
 }
 poll "Orca to start" orca_ready
