@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cstddef>
 
+#include "elements/number_texts.h"
+
 namespace elements {
 namespace {
 
@@ -91,40 +93,13 @@ constexpr bool rowsInNumberOrder() {
 }
 static_assert(rowsInNumberOrder());
 
-constexpr std::size_t digitsOf(std::size_t n) {
-    return n < 10 ? 1 : n < 100 ? 2 : 3;
-}
-
-constexpr std::size_t kDigitsLength = [] {
-    std::size_t length = 0;
-    for (std::size_t n = 1; n <= kCount; ++n) {
-        length += digitsOf(n);
-    }
-    return length;
-}();
-
-// "123456789101112...109": the number texts back to back, so that each record's text is a
-// view into constant data, written at compile time and never hand-typed.
-constexpr std::array<char, kDigitsLength> kDigits = [] {
-    std::array<char, kDigitsLength> digits{};
-    std::size_t end = 0;
-    for (std::size_t n = 1; n <= kCount; ++n) {
-        end += digitsOf(n);
-        for (std::size_t rest = n, at = end; rest > 0; rest /= 10) {
-            digits[--at] = static_cast<char>('0' + rest % 10);
-        }
-    }
-    return digits;
-}();
+constexpr NumberTexts kNumberTexts("");
 
 constexpr std::array<ElementRecord, kCount> withNumberTexts(const std::array<Row, kCount>& rows) {
     std::array<ElementRecord, kCount> records{};
-    std::size_t start = 0;
     for (std::size_t i = 0; i < kCount; ++i) {
-        const std::size_t length = digitsOf(i + 1);
         records[i] = {rows[i].number,   rows[i].name,      rows[i].symbol,
-                      rows[i].massText, rows[i].stateText, {kDigits.data() + start, length}};
-        start += length;
+                      rows[i].massText, rows[i].stateText, kNumberTexts.text(rows[i].number)};
     }
     return records;
 }
