@@ -70,7 +70,7 @@ SearchTable::SearchTable(std::span<const OtherName> otherNames) {
     const auto sameEntry = [](const SearchEntry& a, const SearchEntry& b) {
         return a.text == b.text && a.element == b.element;
     };
-    entries_.erase(std::ranges::unique(entries_, sameEntry).begin(), entries_.end());
+    entries_.erase(std::unique(entries_.begin(), entries_.end(), sameEntry), entries_.end());
     assert(std::ranges::adjacent_find(entries_, {}, &SearchEntry::text) == entries_.end() &&
            "a text may open one element only");
     longest_ = entries_.empty() ? 0 : entries_.back().text.size();
@@ -102,8 +102,9 @@ int SearchTable::find(std::u16string_view text) const {
     std::string utf8;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-            appendUtf8(utf8, 0x10000 + ((char32_t{text[i]} - 0xD800) << 10) +
-                                 (char32_t{text[i + 1]} - 0xDC00));
+            const char32_t high = text[i] - 0xD800U;
+            const char32_t low = text[i + 1] - 0xDC00U;
+            appendUtf8(utf8, 0x10000U + high * 0x400U + low);
             ++i;
         } else if (isHighSurrogate(text[i]) || isLowSurrogate(text[i])) {
             return 0;  // half a character is no text
