@@ -1,11 +1,14 @@
 #include "element_window/element_window_design.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "app/info/author.h"
 #include "element_window/element_variation.h"
 #include "elements/element_catalogue.h"
+#include "elements/number_texts.h"
 
 namespace element_window {
 
@@ -64,18 +67,8 @@ std::string_view spokenValues(int number) {
     return kValues.at(static_cast<std::size_t>(number - 1));
 }
 
-// "Form1" to "Form109", the element windows' own names.
-std::string_view formName(int number) {
-    static const auto kNames = [] {
-        std::array<std::string, elements::ElementCatalogue::kCount> names;
-        for (int n = 1; n <= elements::ElementCatalogue::kCount; ++n) {
-            names.at(static_cast<std::size_t>(n - 1)) =
-                "Form" + std::string(elements::ElementCatalogue::record(n).numberText);
-        }
-        return names;
-    }();
-    return kNames.at(static_cast<std::size_t>(number - 1));
-}
+// The element windows' own names.
+constexpr elements::NumberTexts kFormNames("Form");
 
 }  // namespace
 
@@ -86,7 +79,7 @@ ElementWindowDesign elementWindowDesign(int number) {
     // Tab positions of the value boxes: downward Text1, Text2, Text3, or upward.
     const int first = variation.valueBoxesDownward ? 1 : 3;
     const int step = variation.valueBoxesDownward ? 1 : -1;
-    return {.window = {.name = formName(record.number),
+    return {.window = {.name = kFormNames.text(record.number),
                        .caption = record.name,
                        .frame = ui::Frame::Sizable,
                        .clientWidth = variation.clientWidth,
