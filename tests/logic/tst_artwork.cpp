@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QTest>
@@ -15,9 +13,7 @@
 namespace {
 
 QString assetPath(const QString& name) {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../../assets/") + name);
+    return QStringLiteral(ELEMRA_SOURCE_DIR "/assets/") + name;
 }
 
 struct Picture {
