@@ -33,6 +33,7 @@ set(elemra_whole_fonts fonts/truetype/liberation2/LiberationSans-Bold.ttf)
 # registered costs fontconfig a pass over all its glyphs; a few dozen are quick to read.
 set(elemra_font_characters_file ${CMAKE_CURRENT_BINARY_DIR}/fonts/characters.txt)
 add_custom_command(OUTPUT ${elemra_font_characters_file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts
     COMMAND elemra_font_characters > ${elemra_font_characters_file}
     DEPENDS elemra_font_characters
     COMMENT "Listing the characters of the fixed texts")
