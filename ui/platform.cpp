@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -67,9 +68,8 @@ std::vector<std::string> installedPlatforms() {
                                     .toObject()
                                     .value(QLatin1String("Keys"))
                                     .toArray();
-        for (const QJsonValue& key : keys) {
-            platforms.push_back(key.toString().toLower().toStdString());
-        }
+        std::transform(keys.begin(), keys.end(), std::back_inserter(platforms),
+                       [](const auto& key) { return key.toString().toLower().toStdString(); });
     };
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
         addKeys(plugin.metaData());
@@ -80,9 +80,9 @@ std::vector<std::string> installedPlatforms() {
     QStringList directories =
         qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
     directories.append(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
-    for (QString& directory : directories) {
-        directory += QLatin1String("/platforms");
-    }
+    std::ranges::transform(directories, directories.begin(), [](const QString& directory) {
+        return directory + QLatin1String("/platforms");
+    });
     directories.prepend(qtPlatformPlugins());
     if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty()) {
         directories.append(own);
