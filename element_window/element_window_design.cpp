@@ -42,6 +42,28 @@ constexpr ui::ControlDesign caption(std::string_view name, ui::TwipRect rect,
         .name = name, .rect = rect, .text = text, .font = kCaptionFont, .parent = kElementPicture};
 }
 
+// What a screen reader calls the three value boxes.
+constexpr std::string_view kNumberName = "Atomic number";
+constexpr std::string_view kMassName = "Atomic mass";
+constexpr std::string_view kStateName = "State at room temperature";
+
+// The picture, where the window's focus starts, reads the three values with their names:
+// "Atomic number 11, Atomic mass 22.99, State at room temperature Solid".
+std::string_view spokenValues(int number) {
+    static const auto kValues = [] {
+        std::array<std::string, elements::ElementCatalogue::kCount> values;
+        for (int n = 1; n <= elements::ElementCatalogue::kCount; ++n) {
+            const elements::ElementRecord& record = elements::ElementCatalogue::record(n);
+            values.at(static_cast<std::size_t>(n - 1)) =
+                std::string(kNumberName) + " " + std::string(record.numberText) + ", " +
+                std::string(kMassName) + " " + std::string(record.massText) + ", " +
+                std::string(kStateName) + " " + std::string(record.stateText);
+        }
+        return values;
+    }();
+    return kValues.at(static_cast<std::size_t>(number - 1));
+}
+
 // "Form1" to "Form109", the element windows' own names.
 std::string_view formName(int number) {
     static const auto kNames = [] {
@@ -77,11 +99,11 @@ ElementWindowDesign elementWindowDesign(int number) {
                                   .kind = Kind::PictureBox,
                                   .rect = at.picture,
                                   .picture = "element_background.jpg",
-                                  .tabIndex = 0},
-                valueBox("Text3", at.stateBox, record.stateText, first + 2 * step,
-                         "State at room temperature"),
-                valueBox("Text2", at.massBox, record.massText, first + step, "Atomic mass"),
-                valueBox("Text1", at.numberBox, record.numberText, first, "Atomic number"),
+                                  .tabIndex = 0,
+                                  .accessibleName = spokenValues(record.number)},
+                valueBox("Text3", at.stateBox, record.stateText, first + 2 * step, kStateName),
+                valueBox("Text2", at.massBox, record.massText, first + step, kMassName),
+                valueBox("Text1", at.numberBox, record.numberText, first, kNumberName),
                 ui::ControlDesign{.name = "Label4",
                                   .rect = at.symbol,
                                   .text = record.symbol,

@@ -11,7 +11,7 @@ if [[ "${1:-}" == "--tests" ]]; then
     packages+=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
                libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream
                binutils-mingw-w64-x86-64 dpkg-dev file at-spi2-core dbus-daemon
-               python3-pyatspi weston xwayland qt6-wayland libweston-10-dev qt6ct
+               python3-pyatspi orca weston xwayland qt6-wayland libweston-10-dev qt6ct
                xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils)
 fi
 

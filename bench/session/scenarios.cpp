@@ -83,7 +83,7 @@ void awaitPainted(XDisplay& display, const std::vector<const TrackedWindow*>& wi
 // A pixel of the chart window's client area that reaches element `number`'s region.
 std::pair<int, int> cellPoint(int number) {
     const chart::ClickTarget& target =
-        chart::elementRegions()[static_cast<std::size_t>(number - 1)];
+        chart::elementTargets()[static_cast<std::size_t>(number - 1)];
     const ui::PixelRect cell = ui::toPixels(target.rect);
     // The picture's interior lies inside the box's 2-pixel border.
     const ui::PixelRect box = ui::toPixels(chart::kChartPicture.rect);

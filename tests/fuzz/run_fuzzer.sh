@@ -4,7 +4,7 @@
 # the committed corpus. Exit 77 (skipped) where clang++ cannot link libFuzzer.
 #
 #   run_fuzzer.sh TARGET SOURCE_DIR BUILD_DIR [SECONDS]
-#   TARGET: search_table or chart_regions
+#   TARGET: search_table
 set -euo pipefail
 
 target=$1
@@ -15,7 +15,6 @@ cxx=${CLANGXX:-clang++}
 
 case "$target" in
     search_table) sources=(search/search_table.cpp) ;;
-    chart_regions) sources=(chart/chart_regions.cpp) ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 

@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QTest>
@@ -15,9 +13,7 @@
 namespace {
 
 QString assetPath(const QString& name) {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../../assets/") + name);
+    return QStringLiteral(ELEMRA_SOURCE_DIR "/assets/") + name;
 }
 
 struct Picture {
@@ -259,7 +255,7 @@ void ArtworkTest::chartSymbolsShowTheirState() {
     QFETCH(int, scale);
     QFETCH(int, number);
     const QImage& chart = charts_[file];
-    const QRect own = pixelRect(chart::elementRegions()[number - 1].rect, scale);
+    const QRect own = pixelRect(chart::elementTargets()[number - 1].rect, scale);
     const QRect middle =
         own.adjusted(own.width() / 4, own.height() / 4, -own.width() / 4, -own.height() / 4);
     std::array<int, 5> inks{};

@@ -69,7 +69,7 @@ void ChartMovesTest::moves() {
 // The cells of one chart row stand left to right in column order, and those of one column of
 // the main table top to bottom in row order, in the region table that clicks go by.
 void ChartMovesTest::rowsAndColumnsFollowTheRegionRectangles() {
-    const auto regions = chart::elementRegions();
+    const auto regions = chart::elementTargets();
     for (int a = 1; a <= 109; ++a) {
         for (int b = 1; b <= 109; ++b) {
             const chart::ChartCell ca = chart::cellOf(a);
