@@ -1,7 +1,9 @@
 // A window on screen fitted again to a screen that changed: where it no longer fits, its
-// content scrolls; where it fits again, the content stands in the window as it was laid out.
-// Either way the controls keep their order, the focus chain and the focus.
+// content scrolls; where it fits again, the content stands in the window as it was laid out,
+// as a screen reader found it before. Either way the controls keep their order, the focus
+// chain and the focus.
 
+#include <QAccessible>
 #include <QScrollArea>
 #include <QTest>
 
@@ -29,6 +31,17 @@ QStringList focusChain(QWidget& window) {
         }
     }
     return names;
+}
+
+// What a screen reader finds in the window: each accessible child's role and name.
+QStringList accessibleChildren(QWidget& window) {
+    QStringList children;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        const QAccessibleInterface* child = accessible->child(i);
+        children.append(QString::number(child->role()) + u' ' + child->text(QAccessible::Name));
+    }
+    return children;
 }
 
 }  // namespace
@@ -76,6 +89,8 @@ void ScreenChangesTest::contentScrollsOnlyWhileTheScreenIsSmall() {
     QWidget* focused = QApplication::focusWidget();
     const QStringList controls = directChildren(window);
     const QStringList chain = focusChain(window);
+    const QStringList accessible = accessibleChildren(window);
+    QVERIFY(!accessible.isEmpty());
     const QSize minimum = resizable ? QSize(0, 0) : designed;
     const QSize maximum = resizable ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : designed;
     QCOMPARE(window.size(), designed);
@@ -89,6 +104,7 @@ void ScreenChangesTest::contentScrollsOnlyWhileTheScreenIsSmall() {
         if (client == designed) {
             QVERIFY2(area == nullptr, qPrintable(at));
             QCOMPARE(directChildren(window), controls);
+            QCOMPARE(accessibleChildren(window), accessible);
             QCOMPARE(window.minimumSize(), minimum);
             QCOMPARE(window.maximumSize(), maximum);
         } else {
