@@ -48,7 +48,11 @@ void WelcomeWindow::connectHandlers() {
     new AnnounceButton(*control<QWidget>(kWelcomePicture), *control<QPushButton>(kWelcomeOk));
     QObject::connect(control<QPushButton>(kWelcomeOk), &QPushButton::clicked, [this] {
         registry().hide(WindowKind::welcomesplash);
-        registry().show(WindowKind::Elemra);
+        // A chart that was closed has brought the farewell window, which the user is to
+        // answer: the chart comes to the front only while it is open.
+        if (registry().window(WindowKind::Elemra) != nullptr) {
+            registry().show(WindowKind::Elemra);
+        }
     });
 }
 
