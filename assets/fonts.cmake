@@ -1,56 +1,86 @@
 # The freely licensed faces that stand in for the layouts' fonts, taken from Debian's font
 # packages at build time and built into the program, so that it renders the same whatever
 # fonts a machine has. Only the styles the windows use are taken.
-set(elemra_font_files
-    /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf
-    /usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf
-    /usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf
-    /usr/share/fonts/truetype/lato/Lato-BoldItalic.ttf
-    /usr/share/fonts/truetype/lato/Lato-Black.ttf
-    /usr/share/fonts/truetype/open-sans/OpenSans-BoldItalic.ttf
-    /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf
-    /usr/share/fonts/truetype/crosextra/Carlito-BoldItalic.ttf
-    /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf
-    /usr/share/texmf/fonts/opentype/public/tex-gyre/texgyrepagella-bolditalic.otf
-    /usr/share/texmf/fonts/opentype/public/tex-gyre/texgyrebonum-bolditalic.otf
+#
+# A face built in is changed (renamed, and most are cut down), so it carries a family and a
+# file name of its own: the licences of Liberation, Lato and Carlito reserve their names for
+# the unchanged fonts, TeX Gyre's asks that changed files be renamed, and a name of our own
+# also keeps any installed font of the same name from standing in for the built-in one.
+# Each font's licence is installed with the program, as its Debian package states it.
+#
+# This table is the one list of the built-in fonts: ui/ reads it from a generated header,
+# assets/built_in_fonts.h, and maps the layouts' faces onto these families.
+set(elemra_font_root /usr/share)
+set(elemra_font_rows
+    # family of its own          Debian package           file, under /usr/share
+    "Elemra Sans"                fonts-liberation2        fonts/truetype/liberation2/LiberationSans-Regular.ttf
+    "Elemra Sans"                fonts-liberation2        fonts/truetype/liberation2/LiberationSans-Bold.ttf
+    "Elemra Sans"                fonts-liberation2        fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf
+    "Elemra Humanist"            fonts-lato               fonts/truetype/lato/Lato-BoldItalic.ttf
+    "Elemra Humanist Black"      fonts-lato               fonts/truetype/lato/Lato-Black.ttf
+    "Elemra Open"                fonts-open-sans          fonts/truetype/open-sans/OpenSans-BoldItalic.ttf
+    "Elemra Text"                fonts-crosextra-carlito  fonts/truetype/crosextra/Carlito-Bold.ttf
+    "Elemra Text"                fonts-crosextra-carlito  fonts/truetype/crosextra/Carlito-BoldItalic.ttf
+    "Elemra Casual"              fonts-comic-neue         fonts/opentype/comic-neue/ComicNeue-Bold.otf
+    "Elemra Old Style"           fonts-texgyre            texmf/fonts/opentype/public/tex-gyre/texgyrepagella-bolditalic.otf
+    "Elemra Book"                fonts-texgyre            texmf/fonts/opentype/public/tex-gyre/texgyrebonum-bolditalic.otf
 )
 # The face of the search box, where the user types anything: it is built in whole.
-set(elemra_whole_fonts LiberationSans-Bold.ttf)
+set(elemra_whole_fonts fonts/truetype/liberation2/LiberationSans-Bold.ttf)
 
 # Every other face is cut down to the characters that the fixed texts show, listed by a
 # small program that reads the layout tables (tools/build_time), so the list has one source. Each font
 # registered costs fontconfig a pass over all its glyphs; a few dozen are quick to read.
 set(elemra_font_characters_file ${CMAKE_CURRENT_BINARY_DIR}/fonts/characters.txt)
 add_custom_command(OUTPUT ${elemra_font_characters_file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts
     COMMAND elemra_font_characters > ${elemra_font_characters_file}
     DEPENDS elemra_font_characters
     COMMENT "Listing the characters of the fixed texts")
 
-# Every built-in family is renamed with this prefix ("Liberation Sans" is registered as
-# "Elemra Liberation Sans"), so that no installed font of the same name stands in for it.
-set(elemra_font_family_prefix "Elemra ")
-target_compile_definitions(elemra_assets
-    INTERFACE ELEMRA_FONT_FAMILY_PREFIX="${elemra_font_family_prefix}")
 set(elemra_own_font_names ${elemra_root}/tools/build_time/own_font_names.py)
-
 find_program(elemra_pyftsubset pyftsubset REQUIRED)
 # Debian's fontTools belongs to the system's Python.
 find_program(elemra_font_python python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
 set(elemra_built_in_fonts)
-foreach(font IN LISTS elemra_font_files)
+set(elemra_font_table)
+set(elemra_font_packages)
+list(LENGTH elemra_font_rows cells)
+math(EXPR last_row "${cells} / 3 - 1")
+foreach(row RANGE ${last_row})
+    math(EXPR at "${row} * 3")
+    list(GET elemra_font_rows ${at} family)
+    math(EXPR at "${at} + 1")
+    list(GET elemra_font_rows ${at} package)
+    math(EXPR at "${at} + 1")
+    list(GET elemra_font_rows ${at} file)
+    set(font ${elemra_font_root}/${file})
     if(NOT EXISTS ${font})
         message(FATAL_ERROR "Font file ${font} is missing: run tools/install-dependencies.sh")
     endif()
-    get_filename_component(font_name ${font} NAME)
-    set(built_in ${CMAKE_CURRENT_BINARY_DIR}/fonts/${font_name})
-    if(font_name IN_LIST elemra_whole_fonts)
+    # "Elemra Sans" and LiberationSans-Bold.ttf: elemra-sans-bold.ttf; "Elemra Humanist Black"
+    # and Lato-Black.ttf: elemra-humanist-black.ttf.
+    string(TOLOWER "${family}" stem)
+    string(REPLACE " " "-" stem "${stem}")
+    get_filename_component(style ${file} NAME_WLE)
+    string(REGEX REPLACE "^.*-" "" style "${style}")
+    string(TOLOWER "${style}" style)
+    get_filename_component(extension ${file} LAST_EXT)
+    if(NOT stem MATCHES "-${style}$")
+        string(APPEND stem -${style})
+    endif()
+    set(own_name ${stem}${extension})
+
+    set(built_in ${CMAKE_CURRENT_BINARY_DIR}/fonts/${own_name})
+    if(file IN_LIST elemra_whole_fonts)
         set(cut_down ${font})
         set(cut_down_command)
         set(characters)
     else()
         # Everything but the glyphs is kept as it was (hinting, kerning, metrics, the names
         # but the family's), so the characters kept are drawn exactly as from the whole file.
-        set(cut_down ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut/${font_name})
+        set(cut_down ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut/${own_name})
         set(characters ${elemra_font_characters_file})
         set(cut_down_command
             COMMAND ${elemra_pyftsubset} ${font} --text-file=${elemra_font_characters_file}
@@ -61,11 +91,22 @@ foreach(font IN LISTS elemra_font_files)
     add_custom_command(OUTPUT ${built_in}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut
         ${cut_down_command}
-        COMMAND ${elemra_font_python} ${elemra_own_font_names} "${elemra_font_family_prefix}"
-            ${cut_down} ${built_in}
+        COMMAND ${elemra_font_python} ${elemra_own_font_names} "${family}" ${cut_down} ${built_in}
         DEPENDS ${font} ${characters} ${elemra_own_font_names}
-        COMMENT "Building in ${font_name}")
-    set_source_files_properties(${built_in} PROPERTIES QT_RESOURCE_ALIAS ${font_name})
+        COMMENT "Building in ${file} as ${own_name}")
+    set_source_files_properties(${built_in} PROPERTIES QT_RESOURCE_ALIAS ${own_name})
     list(APPEND elemra_built_in_fonts ${built_in})
+    string(APPEND elemra_font_table "    BuiltInFont{\"${family}\", \":/fonts/${own_name}\"},\n")
+    list(APPEND elemra_font_packages ${package})
 endforeach()
 qt_add_resources(elemra_assets elemra_fonts PREFIX /fonts FILES ${elemra_built_in_fonts})
+
+configure_file(built_in_fonts.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/assets/built_in_fonts.h
+    @ONLY)
+target_sources(elemra_assets PRIVATE
+    ${CMAKE_CURRENT_BINARY_DIR}/generated/assets/built_in_fonts.h)
+target_include_directories(elemra_assets PUBLIC ${CMAKE_CURRENT_BINARY_DIR}/generated)
+
+# The packages whose licences are installed with the program (packaging/).
+list(REMOVE_DUPLICATES elemra_font_packages)
+set(elemra_font_packages ${elemra_font_packages} PARENT_SCOPE)

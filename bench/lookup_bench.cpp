@@ -1,11 +1,9 @@
-// The search lookup and the chart's hit test: both must cost the same whatever is typed or
-// clicked, however long the text.
+// The search lookup: it must cost the same whatever is typed, however long the text.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "chart/chart_regions.h"
 #include "search/search_table.h"
 
 namespace {
@@ -37,37 +35,6 @@ BENCHMARK(findElementJunk)
     ->RangeMultiplier(32)
     ->Range(1 << 5, 1 << 20)
     ->Complexity(benchmark::o1);
-
-void hitTest(benchmark::State& state, int x, int y) {
-    for ([[maybe_unused]] const auto& _ : state) {
-        benchmark::DoNotOptimize(chart::hitTest(x, y));
-    }
-    const chart::ClickTarget* hit = chart::hitTest(x, y);
-    state.SetLabel(hit != nullptr ? std::string(hit->name) : "the picture itself");
-}
-
-// Pixels of the picture's interior: sodium's cell, the search button, plain picture and
-// outside the grid.
-BENCHMARK_CAPTURE(hitTest, element_cell, 48, 260);
-BENCHMARK_CAPTURE(hitTest, search_button, 488, 200);
-BENCHMARK_CAPTURE(hitTest, no_region, 600, 20);
-BENCHMARK_CAPTURE(hitTest, outside, 5000, 5000);
-
-// Every pixel of the picture once: the average cost of a click anywhere.
-void hitTestEveryPixel(benchmark::State& state) {
-    constexpr int kWidth = 1024;
-    constexpr int kHeight = 728;
-    for ([[maybe_unused]] const auto& _ : state) {
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                benchmark::DoNotOptimize(chart::hitTest(x, y));
-            }
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kWidth * kHeight);
-}
-
-BENCHMARK(hitTestEveryPixel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,9 +4,11 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <array>
-#include <optional>
+#include <string_view>
 
+#include "chart/chart_layout.h"
 #include "chart/chart_moves.h"
+#include "ui/convert.h"
 #include "ui/widgets.h"
 
 namespace chart {
@@ -14,50 +16,59 @@ namespace chart {
 namespace {
 
 constexpr int kCellCount = kChartRows * kChartColumns;
-constexpr int kElementCount = 109;
 
 const QString kTableName = QStringLiteral("Chart of the elements");
 
-// The chart's own widgets, told apart from those of the other windows by their names.
+bool named(const QObject* object, std::string_view name) {
+    return object != nullptr && object->objectName() == ui::toQString(name);
+}
+
+// The chart's own widgets, told apart from those of the other windows by the layout's names.
 bool isChartWindow(const QObject* object) {
     return object != nullptr && object->isWidgetType() &&
-           static_cast<const QWidget*>(object)->isWindow() &&
-           object->objectName() == QLatin1String("Elemra");
+           static_cast<const QWidget*>(object)->isWindow() && named(object, kChartWindow.name);
 }
 
+// The chart's picture, wherever the window holds it: straight inside, or in a scrolled area.
 ui::PictureBox* chartPicture(const QObject* object) {
     auto* box = qobject_cast<ui::PictureBox*>(const_cast<QObject*>(object));
-    return box != nullptr && isChartWindow(box->parentWidget()) ? box : nullptr;
+    return box != nullptr && named(box, kPicture) && isChartWindow(box->window()) ? box : nullptr;
 }
 
-// `LabelN` inside the chart's picture: N for the regions 1 to 113, else nothing.
-std::optional<int> regionNumber(const QObject* object) {
+ui::PictureBox* pictureOfWindow(const QWidget& window) {
+    return window.findChild<ui::PictureBox*>(ui::toQString(kPicture));
+}
+
+// The element whose region `object` is, 0 for any other widget.
+int elementOfRegion(const QObject* object) {
     const auto* label = qobject_cast<const ui::Label*>(object);
     if (label == nullptr || label->parentWidget() == nullptr ||
         chartPicture(label->parentWidget()->parentWidget()) == nullptr) {
-        return std::nullopt;
+        return 0;
     }
-    const QString name = label->objectName();
-    if (!name.startsWith(QLatin1String("Label"))) {
-        return name == QLatin1String("state") ? std::optional<int>(0) : std::nullopt;
-    }
-    bool ok = false;
-    const int number = name.mid(5).toInt(&ok);
-    return ok ? std::optional<int>(number) : std::nullopt;
+    return elementNamed(label->objectName().toStdString());
 }
 
-bool isElementRegion(const QObject* object) {
-    const std::optional<int> number = regionNumber(object);
-    return number && *number >= 1 && *number <= kElementCount;
+// The series boxes and the legend region open something; the credit lines do not.
+bool isPressableRegion(const QObject* object) {
+    return qobject_cast<const ui::Label*>(object) != nullptr &&
+           (named(object, kLanthanideRegion) || named(object, kActinideRegion) ||
+            named(object, kLegendRegion));
 }
 
 ui::PictureBox* pictureOfRegion(const QWidget& region) {
     return static_cast<ui::PictureBox*>(region.parentWidget()->parentWidget());
 }
 
-ui::Label* elementRegion(const ui::PictureBox& picture, int number) {
-    return picture.area()->findChild<ui::Label*>(QStringLiteral("Label%1").arg(number),
+ui::Label* regionOfElement(const ui::PictureBox& picture, int number) {
+    return picture.area()->findChild<ui::Label*>(ui::toQString(regionName(number)),
                                                  Qt::FindDirectChildrenOnly);
+}
+
+int selectedElement(const ui::PictureBox& picture) {
+    const auto* selection =
+        picture.findChild<SelectedElement*>(QString(), Qt::FindDirectChildrenOnly);
+    return selection != nullptr ? selection->number() : 0;
 }
 
 // The children a widget's description lists, as Qt lists them, without the element regions:
@@ -66,7 +77,7 @@ QList<QWidget*> areaChildren(const QWidget& area) {
     QList<QWidget*> children;
     for (QObject* child : area.children()) {
         auto* widget = qobject_cast<QWidget*>(child);
-        if (widget != nullptr && !widget->isWindow() && !isElementRegion(widget)) {
+        if (widget != nullptr && !widget->isWindow() && elementOfRegion(widget) == 0) {
             children.append(widget);
         }
     }
@@ -74,7 +85,9 @@ QList<QWidget*> areaChildren(const QWidget& area) {
 }
 
 // The chart window: its picture (the table) and, beside it, the area that holds the search
-// controls, the series boxes, the legend region and the hint and credit lines.
+// controls, the series boxes, the legend region and the hint and credit lines. Where the
+// window scrolls, the scrolled area between them is left out, so that the chart reads the same
+// on every screen.
 class ChartWindowDescription : public QAccessibleWidget {
   public:
     explicit ChartWindowDescription(QWidget* window)
@@ -99,9 +112,7 @@ class ChartWindowDescription : public QAccessibleWidget {
     }
 
   private:
-    ui::PictureBox* picture() const {
-        return widget()->findChild<ui::PictureBox*>(QString(), Qt::FindDirectChildrenOnly);
-    }
+    ui::PictureBox* picture() const { return pictureOfWindow(*widget()); }
 };
 
 // The picture's inner area, listed beside the table rather than inside it.
@@ -150,7 +161,12 @@ class BlankCell : public QAccessibleInterface, public QAccessibleTableCellInterf
     void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override { return {}; }
+    // Nothing is shown there: a screen reader reading a row passes over the place.
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = true;
+        return s;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableCellInterface
                    ? static_cast<QAccessibleTableCellInterface*>(this)
@@ -189,6 +205,9 @@ class ChartTable : public QAccessibleWidget, public QAccessibleTableInterface {
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? kTableName : QAccessibleWidget::text(t);
     }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(widget()->window());
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                                    : QAccessibleWidget::interface_cast(type);
@@ -208,7 +227,7 @@ class ChartTable : public QAccessibleWidget, public QAccessibleTableInterface {
                    : -1;
     }
     QAccessibleInterface* focusChild() const override {
-        const int selected = selectedElement();
+        const int selected = selectedElement(picture());
         return widget()->hasFocus() && selected != 0 ? element(selected) : nullptr;
     }
 
@@ -243,9 +262,9 @@ class ChartTable : public QAccessibleWidget, public QAccessibleTableInterface {
     }
     int columnCount() const override { return kChartColumns; }
     int rowCount() const override { return kChartRows; }
-    int selectedCellCount() const override { return selectedElement() != 0 ? 1 : 0; }
+    int selectedCellCount() const override { return selectedElement(picture()) != 0 ? 1 : 0; }
     QList<QAccessibleInterface*> selectedCells() const override {
-        const int selected = selectedElement();
+        const int selected = selectedElement(picture());
         return selected != 0 ? QList<QAccessibleInterface*>{element(selected)}
                              : QList<QAccessibleInterface*>{};
     }
@@ -264,17 +283,7 @@ class ChartTable : public QAccessibleWidget, public QAccessibleTableInterface {
   private:
     const ui::PictureBox& picture() const { return *static_cast<ui::PictureBox*>(widget()); }
     QAccessibleInterface* element(int number) const {
-        return QAccessible::queryAccessibleInterface(elementRegion(picture(), number));
-    }
-    // The region with the selection border; the border is the only record of it.
-    int selectedElement() const {
-        for (int n = 1; n <= kElementCount; ++n) {
-            const ui::Label* region = elementRegion(picture(), n);
-            if (region != nullptr && region->borderStyle() != 0) {
-                return n;
-            }
-        }
-        return 0;
+        return QAccessible::queryAccessibleInterface(regionOfElement(picture(), number));
     }
 
     mutable std::array<QAccessible::Id, kCellCount> blanks_{};
@@ -320,14 +329,19 @@ class ChartLabel : public QAccessibleWidget, public QAccessibleTableCellInterfac
     QStringList actionNames() const override {
         return element() != 0 || pressable() ? QStringList{pressAction()} : QStringList{};
     }
+    // The press returns at once; what it opens comes after, as a click's does.
     void doAction(const QString& action) override {
         if (action == pressAction() && (element() != 0 || pressable())) {
-            emit label().clicked();
+            QMetaObject::invokeMethod(
+                &label(), [region = QPointer<ui::Label>(&label())] { emit region->clicked(); },
+                Qt::QueuedConnection);
         }
     }
     QStringList keyBindingsForAction(const QString& /*action*/) const override { return {}; }
 
-    bool isSelected() const override { return label().borderStyle() != 0; }
+    bool isSelected() const override {
+        return element() != 0 && selectedElement(*pictureOfRegion(*widget())) == element();
+    }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return cellOf(element()).column - 1; }
@@ -340,15 +354,8 @@ class ChartLabel : public QAccessibleWidget, public QAccessibleTableCellInterfac
 
   private:
     ui::Label& label() const { return *static_cast<ui::Label*>(widget()); }
-    int element() const {
-        const std::optional<int> number = regionNumber(widget());
-        return number && *number >= 1 && *number <= kElementCount ? *number : 0;
-    }
-    // The series boxes and the legend region open something; the credit lines do not.
-    bool pressable() const {
-        const std::optional<int> number = regionNumber(widget());
-        return number && (*number == 0 || *number == 110 || *number == 111);
-    }
+    int element() const { return elementOfRegion(widget()); }
+    bool pressable() const { return isPressableRegion(widget()); }
 };
 
 QAccessibleInterface* describe(const QString& /*className*/, QObject* object) {
@@ -378,6 +385,8 @@ void describeChartForAssistiveTechnology() {
     }();
     static_cast<void>(installed);
 }
+
+SelectedElement::SelectedElement(QWidget& picture) : QObject(&picture) {}
 
 void announceFocusOn(QWidget& region) {
     QAccessibleEvent event(&region, QAccessible::Focus);

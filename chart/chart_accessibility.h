@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 class QWidget;
 
 namespace chart {
@@ -9,6 +11,21 @@ namespace chart {
 // series boxes and legend region as buttons. Call before the chart window is first built, as
 // Qt keeps the first description it makes of a widget.
 void describeChartForAssistiveTechnology();
+
+// The chart's selected element, 0 for none. The chart window keeps it on its picture, where
+// the picture's description reads it.
+class SelectedElement : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit SelectedElement(QWidget& picture);
+
+    [[nodiscard]] int number() const { return number_; }
+    void set(int number) { number_ = number; }
+
+  private:
+    int number_ = 0;
+};
 
 // Tells assistive technology that the focus is now on the cell of `region`, an element region
 // of the chart, as it is when the arrow keys have moved the selection there.

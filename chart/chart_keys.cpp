@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "ui/widgets.h"
+
 namespace chart {
 
 namespace {
@@ -31,7 +33,37 @@ bool opensCell(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
 }
 
+class PressKeys : public QObject {
+  public:
+    explicit PressKeys(ui::Label& region) : QObject(&region), region_(region) {
+        region.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &region_ || event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() != Qt::NoModifier && key->modifiers() != Qt::KeypadModifier) {
+            return false;
+        }
+        if (opensCell(key->key())) {
+            emit region_.clicked();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    ui::Label& region_;
+};
+
 }  // namespace
+
+void pressWithKeys(ui::Label& region) {
+    new PressKeys(region);
+}
 
 PictureKeys::PictureKeys(QWidget& picture, std::function<void(ChartKey)> move,
                          std::function<void()> open, std::function<void()> focused)

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace ui {
+class Label;
+}
+
 namespace chart {
 
 // The keys that the chart's picture answers while it has the focus: the arrow keys, Home and
@@ -29,5 +33,8 @@ class PictureKeys : public QObject {
     std::function<void()> focused_;
     QTimer announceFocus_;
 };
+
+// Enter and Space on `region`, a label that Tab reaches, click it.
+void pressWithKeys(ui::Label& region);
 
 }  // namespace chart

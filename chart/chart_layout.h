@@ -14,9 +14,6 @@
 
 namespace chart {
 
-using ui::Kind;
-using ui::Weight;
-
 // The controls that the chart's code names.
 inline constexpr std::string_view kPicture = "Picture1";
 inline constexpr std::string_view kSearchBox = "se";
@@ -46,7 +43,7 @@ inline constexpr ui::Colour kCreditBack = 0x00E0E0E0;
 
 // The picture box starts above the client area: its first 22 picture rows are never seen.
 inline constexpr ui::ControlDesign kChartPicture{.name = kPicture,
-                                                 .kind = Kind::PictureBox,
+                                                 .kind = ui::Kind::PictureBox,
                                                  .rect = {0, -360, 15375, 10935},
                                                  .picture = "chart.jpg",
                                                  .tabIndex = 0};
@@ -56,66 +53,66 @@ inline constexpr ui::ControlDesign kChartPicture{.name = kPicture,
 // invisible legend and series regions and the credit lines.
 inline constexpr std::array kChartControls{
     ui::ControlDesign{.name = kSearchButton,
-                      .kind = Kind::Button,
+                      .kind = ui::Kind::Button,
                       .rect = {6600, 2760, 1455, 495},
                       .text = "Search",
-                      .font = {"Segoe UI", 12, Weight::Bold, true},
+                      .font = {"Segoe UI", 12, ui::Weight::Bold, true},
                       .backColour = ui::kScrollBar,
                       .flags = ui::Graphical | ui::IconPointer,
                       .parent = kPicture,
                       .tabIndex = 117},
     ui::ControlDesign{.name = kSearchBox,
-                      .kind = Kind::TextBox,
+                      .kind = ui::Kind::TextBox,
                       .rect = {3360, 2760, 3255, 495},
-                      .font = {"@Arial Unicode MS", 12, Weight::Bold},
+                      .font = {"@Arial Unicode MS", 12, ui::Weight::Bold},
                       .parent = kPicture,
                       .tabIndex = 116,
                       .accessibleName = "Element name or symbol to search for"},
     ui::ControlDesign{.name = "or",
-                      .kind = Kind::Label,
+                      .kind = ui::Kind::Label,
                       .rect = {4800, 3240, 375, 255},
                       .text = "OR",
-                      .font = {"Arial", 12, Weight::Bold, true},
+                      .font = {"Arial", 12, ui::Weight::Bold, true},
                       .parent = kPicture,
                       .tabIndex = 120},
     ui::ControlDesign{.name = "detlclick",
-                      .kind = Kind::Label,
+                      .kind = ui::Kind::Label,
                       .rect = {3360, 3480, 3855, 375},
                       .text = "Click on any Element to view",
-                      .font = {"Palatino Linotype", 14.25, Weight::Bold, true},
+                      .font = {"Palatino Linotype", 14.25, ui::Weight::Bold, true},
                       .backColour = kHintBack,
                       .flags = ui::Opaque,
                       .parent = kPicture,
                       .tabIndex = 119},
     ui::ControlDesign{.name = kSite,
-                      .kind = Kind::Label,
+                      .kind = ui::Kind::Label,
                       .rect = {5640, 4080, 2415, 255},
                       .text = app::kAuthorSite,
-                      .font = {"MS Sans Serif", 8.25, Weight::Normal, false, true},
+                      .font = {"MS Sans Serif", 8.25, ui::Weight::Normal, false, true},
                       .parent = kPicture,
                       .tabIndex = 118},
     ui::ControlDesign{.name = "detlse",
-                      .kind = Kind::Label,
+                      .kind = ui::Kind::Label,
                       .rect = {3360, 2040, 4695, 735},
                       .text = "Type name or symbol of any Element to Search...",
-                      .font = {"Palatino Linotype", 14.25, Weight::Bold, true},
+                      .font = {"Palatino Linotype", 14.25, ui::Weight::Bold, true},
                       .backColour = kHintBack,
                       .flags = ui::Opaque,
                       .parent = kPicture,
                       .tabIndex = 115},
     ui::ControlDesign{.name = kSearchBlock,
-                      .kind = Kind::Shape,
+                      .kind = ui::Kind::Shape,
                       .rect = {3360, 2160, 4695, 2175},
                       .backColour = ui::kMenuBackground,
                       .parent = kPicture},
     ui::ControlDesign{.name = kLegendRegion,
-                      .kind = Kind::Label,
+                      .kind = ui::Kind::Label,
                       .rect = {1920, 2160, 1455, 2175},
                       .parent = kPicture,
                       .tabIndex = 114,
                       .accessibleName = "Legend of the states of matter: opens the states legend"},
     ui::ControlDesign{.name = kCreditAddress,
-                      .kind = Kind::Label,
+                      .kind = ui::Kind::Label,
                       .rect = {10320, 960, 4095, 255},
                       .text = app::kAuthorEmailCredit,
                       .backColour = kCreditBack,
@@ -123,24 +120,24 @@ inline constexpr std::array kChartControls{
                       .parent = kPicture,
                       .tabIndex = 113},
     ui::ControlDesign{.name = kCreditLine,
-                      .kind = Kind::Label,
+                      .kind = ui::Kind::Label,
                       .rect = {10320, 600, 4095, 375},
                       .text = "Created by- Quillmere",
-                      .font = {"Calibri", 14.25, Weight::Bold, true},
+                      .font = {"Calibri", 14.25, ui::Weight::Bold, true},
                       .backColour = kCreditBack,
                       .flags = ui::Opaque,
                       .parent = kPicture,
                       .tabIndex = 112},
     ui::ControlDesign{
         .name = kActinideRegion,
-        .kind = Kind::Label,
+        .kind = ui::Kind::Label,
         .rect = {1920, 8760, 735, 1335},
         .parent = kPicture,
         .tabIndex = 111,
         .accessibleName = "Actinide series, elements 89 to 103: shows where they stand"},
     ui::ControlDesign{
         .name = kLanthanideRegion,
-        .kind = Kind::Label,
+        .kind = ui::Kind::Label,
         .rect = {2040, 7440, 735, 1215},
         .parent = kPicture,
         .tabIndex = 110,
@@ -164,7 +161,7 @@ struct ElementRegion {
 // of the chart's picture, not a strict grid, so every value is kept as drawn, the odd widths
 // included.
 // clang-format off
-inline constexpr std::array<ElementRegion, 109> kElementRegions{{
+inline constexpr std::array<ElementRegion, 109> kElementRegionLayout{{
     {"Label1", {360, 480, 735, 1335}, 1, 1},
     {"Label2", {14520, 600, 735, 1215}, 1, 18},
     {"Label3", {360, 1920, 735, 1335}, 2, 1},
@@ -276,6 +273,19 @@ inline constexpr std::array<ElementRegion, 109> kElementRegions{{
     {"Label109", {6960, 8760, 855, 1095}, 7, 9},
 }};
 
+// The name of element `number`'s region: "Label11" for sodium.
+[[nodiscard]] constexpr std::string_view regionName(int number) {
+    return kElementRegionLayout.at(static_cast<std::size_t>(number - 1)).name;
+}
+
+// The element whose region is called `name`, 0 for every other name.
+[[nodiscard]] constexpr int elementNamed(std::string_view name) {
+    const auto* found = std::ranges::find(kElementRegionLayout, name, &ElementRegion::name);
+    return found != kElementRegionLayout.end()
+               ? static_cast<int>(found - kElementRegionLayout.begin()) + 1
+               : 0;
+}
+
 // Element regions topmost first, in the order their labels were stacked when the chart was
 // laid out. Neighbours overlap by a pixel along many edges, so this order decides who gets
 // that pixel; the out-of-run places of 6, 38 and 60 are part of it.
@@ -297,13 +307,13 @@ inline constexpr std::array<int, 109> kElementStacking{
 // The table the window is built from: the picture box, then every control inside it,
 // topmost first, the element regions last in their stacking order.
 inline constexpr auto kChartLayoutControls = [] {
-    std::array<ui::ControlDesign, 1 + kChartControls.size() + kElementRegions.size()> table{};
+    std::array<ui::ControlDesign, 1 + kChartControls.size() + kElementRegionLayout.size()> table{};
     table[0] = kChartPicture;
     auto next = std::ranges::copy(kChartControls, table.begin() + 1).out;
     for (const int number : kElementStacking) {
-        const ElementRegion& region = kElementRegions.at(static_cast<std::size_t>(number - 1));
+        const ElementRegion& region = kElementRegionLayout.at(static_cast<std::size_t>(number - 1));
         *next++ = {.name = region.name,
-                   .kind = Kind::Label,
+                   .kind = ui::Kind::Label,
                    .rect = region.rect,
                    .parent = kPicture,
                    .tabIndex = number};

@@ -16,7 +16,7 @@ using ChartGrid = std::array<std::array<int, kChartColumns>, kChartRows>;
 constexpr ChartGrid gridOfRegions() {
     ChartGrid chart{};
     int number = 0;
-    for (const ElementRegion& region : kElementRegions) {
+    for (const ElementRegion& region : kElementRegionLayout) {
         ++number;
         chart.at(static_cast<std::size_t>(region.chartRow - 1))
             .at(static_cast<std::size_t>(region.column - 1)) = number;
@@ -84,7 +84,7 @@ int elementAt(int row, int column) {
 }
 
 ChartCell cellOf(int number) {
-    const ElementRegion& region = kElementRegions.at(static_cast<std::size_t>(number - 1));
+    const ElementRegion& region = kElementRegionLayout.at(static_cast<std::size_t>(number - 1));
     return {region.chartRow, region.column};
 }
 

@@ -17,7 +17,7 @@ struct ClickTarget {
 };
 
 // The element regions, `Label1` to `Label109`, indexed by element number minus one.
-[[nodiscard]] std::span<const ClickTarget> elementRegions();
+[[nodiscard]] std::span<const ClickTarget> elementTargets();
 
 // Every click-taking control of the picture, topmost first: `search`, `se`, the hint
 // labels, then the labels in their stacking order. `Shape1` takes no clicks and is absent.
@@ -27,7 +27,8 @@ struct ClickTarget {
 [[nodiscard]] const ClickTarget* findTarget(std::string_view name);
 
 // The control that a click at pixel (x, y) of the picture's interior reaches, or nullptr
-// when it reaches the picture box itself.
+// when it reaches the picture box itself: the first in stacking order whose rectangle holds
+// the pixel. The program's clicks go through Qt; tests and tools check the layout with this.
 [[nodiscard]] const ClickTarget* hitTest(int x, int y);
 
 }  // namespace chart

@@ -9,7 +9,6 @@
 #include "chart/chart_accessibility.h"
 #include "chart/chart_keys.h"
 #include "chart/chart_layout.h"
-#include "chart/chart_regions.h"
 #include "elements/element_catalogue.h"
 #include "search/search_table.h"
 #include "ui/convert.h"
@@ -38,13 +37,13 @@ ChartWindow::ChartWindow(app::WindowRegistry& registry, app::WindowKind kind)
 }
 
 void ChartWindow::connectHandlers() {
-    for (const ClickTarget& target : elementRegions()) {
-        auto* region = control<ui::Label>(target.name);
-        elementRegions_[static_cast<std::size_t>(target.region - 1)] = region;
-        region->setAccessibleName(spokenName(target.region));
-        QObject::connect(region, &ui::Label::clicked,
-                         [this, number = target.region] { selectElement(number); });
+    for (int number = 1; number <= elements::ElementCatalogue::kCount; ++number) {
+        auto* region = control<ui::Label>(regionName(number));
+        regionLabels_.at(static_cast<std::size_t>(number - 1)) = region;
+        region->setAccessibleName(spokenName(number));
+        QObject::connect(region, &ui::Label::clicked, [this, number] { selectElement(number); });
     }
+    selection_ = new SelectedElement(*control<QWidget>(kPicture));
     QObject::connect(control<ui::Label>(kLanthanideRegion), &ui::Label::clicked,
                      [this] { registry().messageBox(QString::fromLatin1(kLanthanides)); });
     QObject::connect(control<ui::Label>(kActinideRegion), &ui::Label::clicked,
@@ -55,9 +54,22 @@ void ChartWindow::connectHandlers() {
                      [this] { search(); });
     QObject::connect(control<QLineEdit>(kSearchBox), &QLineEdit::returnPressed,
                      [this] { search(); });
+    auto* picture = control<QWidget>(kPicture);
     new PictureKeys(
-        *control<QWidget>(kPicture), [this](ChartKey key) { moveSelection(key); },
-        [this] { openSelected(); }, [this] { announceSelection(); });
+        *picture, [this](ChartKey key) { moveSelection(key); }, [this] { openSelected(); },
+        [this] { announceSelection(); });
+    // The regions that open something are reached with Tab, after the picture and before the
+    // search controls, in the order of the layout's tab indexes.
+    QWidget* previous = picture;
+    for (const std::string_view name : {kLanthanideRegion, kActinideRegion, kLegendRegion}) {
+        auto* region = control<ui::Label>(name);
+        region->setFocusPolicy(Qt::TabFocus);
+        pressWithKeys(*region);
+        QWidget::setTabOrder(previous, region);
+        previous = region;
+    }
+    QWidget::setTabOrder(previous, control<QWidget>(kSearchBox));
+    QWidget::setTabOrder(control<QWidget>(kSearchBox), control<QWidget>(kSearchButton));
     control<ui::Label>(kSite)->setToolTip(ui::toQString(app::kAuthorSite));
 }
 
@@ -71,22 +83,17 @@ void ChartWindow::selectElement(int number) {
 }
 
 void ChartWindow::moveBorder(int number) {
-    for (std::size_t k = 0; k < elementRegions_.size(); ++k) {
-        elementRegions_[k]->setBorderStyle(static_cast<int>(k) + 1 == number ? 1 : 0);
+    if (const int old = selection_->number(); old != 0) {
+        regionLabels_.at(static_cast<std::size_t>(old - 1))->setBorderStyle(0);
     }
-}
-
-int ChartWindow::selectedElement() const {
-    const auto* marked = std::ranges::find_if(
-        elementRegions_, [](const ui::Label* region) { return region->borderStyle() != 0; });
-    return marked != elementRegions_.end() ? static_cast<int>(marked - elementRegions_.begin()) + 1
-                                           : 0;
+    regionLabels_.at(static_cast<std::size_t>(number - 1))->setBorderStyle(1);
+    selection_->set(number);
 }
 
 void ChartWindow::moveSelection(ChartKey key) {
-    const int number = chart::moveSelection(selectedElement(), key);
+    const int number = chart::moveSelection(selection_->number(), key);
     moveBorder(number);
-    ui::Label* region = elementRegions_.at(static_cast<std::size_t>(number - 1));
+    ui::Label* region = regionLabels_.at(static_cast<std::size_t>(number - 1));
     ui::scrollIntoView(*region);
     announceFocusOn(*region);
 }
@@ -94,13 +101,13 @@ void ChartWindow::moveSelection(ChartKey key) {
 // Coming back to the picture, a screen reader hears which cell is selected, as it did when
 // the arrow keys moved there.
 void ChartWindow::announceSelection() {
-    if (const int number = selectedElement(); number != 0) {
-        announceFocusOn(*elementRegions_.at(static_cast<std::size_t>(number - 1)));
+    if (const int number = selection_->number(); number != 0) {
+        announceFocusOn(*regionLabels_.at(static_cast<std::size_t>(number - 1)));
     }
 }
 
 void ChartWindow::openSelected() {
-    if (const int number = selectedElement(); number != 0) {
+    if (const int number = selection_->number(); number != 0) {
         selectElement(number);
     }
 }

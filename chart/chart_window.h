@@ -11,6 +11,8 @@ class Label;
 
 namespace chart {
 
+class SelectedElement;
+
 // The main window: one picture of the chart with an invisible click region over every cell.
 class ChartWindow : public app::Form {
   public:
@@ -25,16 +27,16 @@ class ChartWindow : public app::Form {
     void search();
 
   private:
-    // The border pass: only region `number` keeps a border.
+    // Selects element `number`: only its region keeps a border.
     void moveBorder(int number);
-    // The element whose region has the border, 0 for none: the border is the only record.
-    [[nodiscard]] int selectedElement() const;
     // The keyboard's answers on the picture: walk the cells, open the selected one.
     void moveSelection(ChartKey key);
     void openSelected();
     void announceSelection();
 
-    std::array<ui::Label*, 109> elementRegions_{};
+    // The element regions' labels, indexed by element number minus one.
+    std::array<ui::Label*, kElementRegionLayout.size()> regionLabels_{};
+    SelectedElement* selection_ = nullptr;
 };
 
 }  // namespace chart

@@ -28,11 +28,9 @@ constexpr NumberRange kDownwardFocus[] = {{1, 1}, {3, 12}, {24, 24}, {37, 44}, {
 constexpr NumberRange kNoTaskbarButton[] = {{1, 3}, {10, 30}, {100, 109}};
 
 constexpr int kFirstWideValueBox = 44;
-// Bromine's state, "Liquid", is wider than a narrow value box, and tin's three-decimal mass
-// "118.714" wider than a wide one: their boxes widen so the whole text shows.
+// Bromine's state, "Liquid", is wider than a narrow value box: its boxes widen so the whole
+// text shows.
 constexpr int kBromine = 35;
-constexpr int kTin = 50;
-constexpr int kWidestValueBox = 855;
 constexpr int kWhiteBackground = 101;
 
 constexpr int kNarrowSymbol = 735;
@@ -70,9 +68,6 @@ constexpr ElementControlRects kHydrogenLayout{
 }
 
 [[nodiscard]] constexpr int valueBoxWidth(int number) {
-    if (number == kTin) {
-        return kWidestValueBox;
-    }
     return number >= kFirstWideValueBox || number == kBromine ? kWideValueBox : kNarrowValueBox;
 }
 

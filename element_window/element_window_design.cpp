@@ -1,11 +1,14 @@
 #include "element_window/element_window_design.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "app/info/author.h"
 #include "element_window/element_variation.h"
 #include "elements/element_catalogue.h"
+#include "elements/number_texts.h"
 
 namespace element_window {
 
@@ -42,18 +45,30 @@ constexpr ui::ControlDesign caption(std::string_view name, ui::TwipRect rect,
         .name = name, .rect = rect, .text = text, .font = kCaptionFont, .parent = kElementPicture};
 }
 
-// "Form1" to "Form109", the element windows' own names.
-std::string_view formName(int number) {
-    static const auto kNames = [] {
-        std::array<std::string, elements::ElementCatalogue::kCount> names;
+// What a screen reader calls the three value boxes.
+constexpr std::string_view kNumberName = "Atomic number";
+constexpr std::string_view kMassName = "Atomic mass";
+constexpr std::string_view kStateName = "State at room temperature";
+
+// The picture, where the window's focus starts, reads the three values with their names:
+// "Atomic number 11, Atomic mass 22.99, State at room temperature Solid".
+std::string_view spokenValues(int number) {
+    static const auto kValues = [] {
+        std::array<std::string, elements::ElementCatalogue::kCount> values;
         for (int n = 1; n <= elements::ElementCatalogue::kCount; ++n) {
-            names.at(static_cast<std::size_t>(n - 1)) =
-                "Form" + std::string(elements::ElementCatalogue::record(n).numberText);
+            const elements::ElementRecord& record = elements::ElementCatalogue::record(n);
+            values.at(static_cast<std::size_t>(n - 1)) =
+                std::string(kNumberName) + " " + std::string(record.numberText) + ", " +
+                std::string(kMassName) + " " + std::string(record.massText) + ", " +
+                std::string(kStateName) + " " + std::string(record.stateText);
         }
-        return names;
+        return values;
     }();
-    return kNames.at(static_cast<std::size_t>(number - 1));
+    return kValues.at(static_cast<std::size_t>(number - 1));
 }
+
+// The element windows' own names.
+constexpr elements::NumberTexts kFormNames("Form");
 
 }  // namespace
 
@@ -64,7 +79,7 @@ ElementWindowDesign elementWindowDesign(int number) {
     // Tab positions of the value boxes: downward Text1, Text2, Text3, or upward.
     const int first = variation.valueBoxesDownward ? 1 : 3;
     const int step = variation.valueBoxesDownward ? 1 : -1;
-    return {.window = {.name = formName(record.number),
+    return {.window = {.name = kFormNames.text(record.number),
                        .caption = record.name,
                        .frame = ui::Frame::Sizable,
                        .clientWidth = variation.clientWidth,
@@ -77,11 +92,11 @@ ElementWindowDesign elementWindowDesign(int number) {
                                   .kind = Kind::PictureBox,
                                   .rect = at.picture,
                                   .picture = "element_background.jpg",
-                                  .tabIndex = 0},
-                valueBox("Text3", at.stateBox, record.stateText, first + 2 * step,
-                         "State at room temperature"),
-                valueBox("Text2", at.massBox, record.massText, first + step, "Atomic mass"),
-                valueBox("Text1", at.numberBox, record.numberText, first, "Atomic number"),
+                                  .tabIndex = 0,
+                                  .accessibleName = spokenValues(record.number)},
+                valueBox("Text3", at.stateBox, record.stateText, first + 2 * step, kStateName),
+                valueBox("Text2", at.massBox, record.massText, first + step, kMassName),
+                valueBox("Text1", at.numberBox, record.numberText, first, kNumberName),
                 ui::ControlDesign{.name = "Label4",
                                   .rect = at.symbol,
                                   .text = record.symbol,

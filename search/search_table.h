@@ -2,27 +2,60 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace search {
 
+// A name by which an element is found besides its name in the catalogue.
+struct OtherName {
+    int element;
+    std::string_view name;  // UTF-8, as written
+};
+
 // One text the search accepts and the number of the element it opens.
 struct SearchEntry {
-    std::string_view text;
+    std::string text;  // UTF-8
     int element;
 };
 
-// Every accepted text, in the chart's reading order (main block row by row, then the
-// lanthanide row, then the actinide row), and within an element the order of its four or
-// more forms. Each text belongs to one element only.
-[[nodiscard]] std::span<const SearchEntry> searchTable();
+// The texts the search accepts: each element's symbol and catalogue name, and the other names
+// it is given, each as written and in lower case. Lower case is ASCII's, so a name in another
+// language brings its own lower-case form as one more name. Each text opens one element.
+class SearchTable {
+  public:
+    explicit SearchTable(std::span<const OtherName> otherNames);
 
-// The element number that `text` opens, or 0 when the text is not accepted. The comparison
-// is exact: same length, same character at every position, case and spaces count.
-[[nodiscard]] int findElement(std::string_view text);
+    // The element number that `text` opens, or 0 when the text is not accepted. The comparison
+    // is exact: same length, same character at every position, case and spaces count. A text
+    // longer than every accepted text is rejected on its length alone, so a long paste costs
+    // no more than a name.
+    [[nodiscard]] int find(std::string_view text) const;
 
-// The same for text as the search box holds it (UTF-16). Text longer than every accepted
-// text is rejected on its length alone, so a long paste costs no more than a name.
-[[nodiscard]] int findElement(std::u16string_view text);
+    // The same for text as the search box holds it (UTF-16).
+    [[nodiscard]] int find(std::u16string_view text) const;
+
+    // Every accepted text once, in no order that means anything to a user.
+    [[nodiscard]] std::span<const SearchEntry> entries() const { return entries_; }
+
+  private:
+    void addAsWrittenAndInLowerCase(std::string_view text, int element);
+
+    std::vector<SearchEntry> entries_;  // shorter texts first, so most comparisons end on length
+    std::size_t longest_ = 0;
+};
+
+// The program's search: the catalogue's symbols and names, the chart's older spellings of four
+// names and the US spellings of three.
+[[nodiscard]] const SearchTable& searchTable();
+
+[[nodiscard]] inline int findElement(std::string_view text) {
+    return searchTable().find(text);
+}
+
+[[nodiscard]] inline int findElement(std::u16string_view text) {
+    return searchTable().find(text);
+}
 
 }  // namespace search

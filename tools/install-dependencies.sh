@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building Elemra needs, with --tests also those that its
-# tests need, and with --bench those and the benchmarks' too. Packages already installed are
-# left alone, so a prepared machine runs no apt-get at all.
+# Installs the Debian packages that building Elemra needs; with --tests also those that its
+# tests need, and with --bench those of the tests and the benchmarks. Packages already
+# installed are left alone, so a prepared machine runs no apt-get at all. This is the one
+# place that installs anything: the other scripts call it.
 set -euo pipefail
 
+# The faces built into the program come from the font packages of this first list.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
-          fonts-liberation fonts-dejavu-core fonts-crosextra-carlito fonts-urw-base35
-          fonts-comic-neue fonts-lato fonts-open-sans fonts-texgyre fonttools)
-if [[ "${1:-}" == "--tests" || "${1:-}" == "--bench" ]]; then
-    packages+=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
-               libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream
-               binutils-mingw-w64-x86-64 dpkg-dev file at-spi2-core dbus-daemon
-               python3-pyatspi weston xwayland qt6-wayland libweston-10-dev qt6ct)
-fi
-# The whole-process benchmark watches drawing (DAMAGE) and sends input (XTEST) itself.
-if [[ "${1:-}" == "--bench" ]]; then
-    packages+=(libxcb-damage0-dev libxcb-xtest0-dev)
-fi
+          fonts-liberation2 fonts-crosextra-carlito fonts-comic-neue fonts-lato
+          fonts-open-sans fonts-texgyre fonttools)
+tests=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
+       libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream
+       binutils-mingw-w64-x86-64 dpkg-dev file at-spi2-core dbus-daemon
+       python3-pyatspi weston xwayland qt6-wayland libweston-10-dev qt6ct reuse orca bodr
+       xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+       # the artwork generator's faces, and a theme test's
+       fonts-liberation fonts-urw-base35 fonts-dejavu-core)
+case "${1:-}" in
+    --tests) packages+=("${tests[@]}") ;;
+    # The whole-process benchmark watches drawing (DAMAGE) and sends input (XTEST) itself.
+    --bench) packages+=("${tests[@]}" libxcb-damage0-dev libxcb-xtest0-dev) ;;
+    "") ;;
+    *) echo "usage: $0 [--tests | --bench]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Elemra with its tests and runs the whole suite headless:
-# first built with AddressSanitizer and UndefinedBehaviorSanitizer, then as it ships. Either
-# run failing fails the script; the shipped build's summary comes last.
+# first built with AddressSanitizer and UndefinedBehaviorSanitizer (with Ninja), then as it
+# ships (as the README builds it). Either run failing fails the script; the shipped build's
+# summary comes last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +27,8 @@ LSAN_OPTIONS="suppressions=$sanitizers/lsan.supp:print_suppressions=0" \
 ELEMRA_STORM_STEPS=2500 \
     ctest --test-dir build-asan --output-on-failure --timeout 600 --label-exclude packaging -j2
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+# Built exactly as the README's "Building it your own way" says, with CMake's default
+# generator, so that those commands are proven here.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake --build build --parallel
 ctest --test-dir build --output-on-failure --timeout 600

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "assets/built_in_fonts.h"
 #include "ui/look.h"
 
 namespace ui {
@@ -31,44 +32,34 @@ constexpr std::array kSystemColours{
     SystemColour{19, QPalette::Mid},             // inactive title-bar text
 };
 
-struct BuiltInFamily {
-    std::string_view family;
-    std::array<std::string_view, 3> files;  // under :/fonts, only the styles the windows use
-};
-
-// By the names of the faces they were made from.
-constexpr std::array kFamilies{
-    BuiltInFamily{
-        "Liberation Sans",
-        {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-BoldItalic.ttf"}},
-    BuiltInFamily{"Lato", {"Lato-BoldItalic.ttf"}},
-    BuiltInFamily{"Lato Black", {"Lato-Black.ttf"}},
-    BuiltInFamily{"Open Sans", {"OpenSans-BoldItalic.ttf"}},
-    BuiltInFamily{"Carlito", {"Carlito-Bold.ttf", "Carlito-BoldItalic.ttf"}},
-    BuiltInFamily{"TeX Gyre Pagella", {"texgyrepagella-bolditalic.otf"}},
-    BuiltInFamily{"TeX Gyre Bonum", {"texgyrebonum-bolditalic.otf"}},
-    BuiltInFamily{"Comic Neue", {"ComicNeue-Bold.otf"}},
-};
-
 struct FaceMapping {
     std::string_view face;
-    std::string_view family;
+    std::string_view family;  // one of the built-in fonts' (assets/fonts.cmake)
 };
 
 // Faces of the layouts mapped to the freely licensed families built into the program,
-// metric-compatible where one exists. The vertical-writing "@" variant is shown upright.
+// metric-compatible where one exists (assets/fonts.cmake names the font each is made from).
+// The vertical-writing "@" variant is shown upright.
 constexpr std::array kFaces{
-    FaceMapping{"MS Sans Serif", "Liberation Sans"},
-    FaceMapping{"Arial", "Liberation Sans"},
-    FaceMapping{"@Arial Unicode MS", "Liberation Sans"},
-    FaceMapping{"Arial Black", "Lato Black"},
-    FaceMapping{"Trebuchet MS", "Lato"},
-    FaceMapping{"Segoe UI", "Open Sans"},
-    FaceMapping{"Calibri", "Carlito"},
-    FaceMapping{"Palatino Linotype", "TeX Gyre Pagella"},
-    FaceMapping{"Bookman Old Style", "TeX Gyre Bonum"},
-    FaceMapping{"Comic Sans MS", "Comic Neue"},
+    FaceMapping{"MS Sans Serif", "Elemra Sans"},
+    FaceMapping{"Arial", "Elemra Sans"},
+    FaceMapping{"@Arial Unicode MS", "Elemra Sans"},
+    FaceMapping{"Arial Black", "Elemra Humanist Black"},
+    FaceMapping{"Trebuchet MS", "Elemra Humanist"},
+    FaceMapping{"Segoe UI", "Elemra Open"},
+    FaceMapping{"Calibri", "Elemra Text"},
+    FaceMapping{"Palatino Linotype", "Elemra Old Style"},
+    FaceMapping{"Bookman Old Style", "Elemra Book"},
+    FaceMapping{"Comic Sans MS", "Elemra Casual"},
 };
+
+constexpr bool builtIn(std::string_view family) {
+    return std::ranges::find(assets::kBuiltInFonts, family, &assets::BuiltInFont::family) !=
+           assets::kBuiltInFonts.end();
+}
+
+static_assert(std::ranges::all_of(kFaces, builtIn, &FaceMapping::family),
+              "every face maps onto a family that is built in");
 
 // The font is read where the program's image holds it: registering it by its path would copy
 // the whole file onto the heap, and keep it there as long as the program runs.
@@ -83,16 +74,11 @@ void addBuiltInFont(const QString& path) {
 }
 
 void registerBuiltInFamily(std::string_view family) {
-    static std::array<bool, kFamilies.size()> registered{};
-    for (std::size_t i = 0; i < kFamilies.size(); ++i) {
-        if (kFamilies[i].family != family || registered[i]) {
-            continue;
-        }
-        registered[i] = true;
-        for (std::string_view file : kFamilies[i].files) {
-            if (!file.empty()) {
-                addBuiltInFont(QStringLiteral(":/fonts/") + toQString(file));
-            }
+    static std::array<bool, assets::kBuiltInFonts.size()> registered{};
+    for (std::size_t i = 0; i < assets::kBuiltInFonts.size(); ++i) {
+        if (assets::kBuiltInFonts[i].family == family && !registered[i]) {
+            registered[i] = true;
+            addBuiltInFont(toQString(assets::kBuiltInFonts[i].path));
         }
     }
 }
@@ -122,12 +108,7 @@ QColor toQColor(Colour colour) {
 }
 
 QString familyFor(std::string_view face) {
-    const std::string_view family = familyOf(face);
-    const bool builtIn =
-        std::ranges::find(kFamilies, family, &BuiltInFamily::family) != kFamilies.end();
-    // The built-in faces carry names of their own (assets/fonts.cmake).
-    return builtIn ? QStringLiteral(ELEMRA_FONT_FAMILY_PREFIX) + toQString(family)
-                   : toQString(family);
+    return toQString(familyOf(face));
 }
 
 // A built-in family is registered the first time a control asks for it, so the splash

@@ -14,14 +14,14 @@ struct FrameMargins {
     int bottom = 0;
 };
 
-// The client-area rectangle, in pixels, for a window of `design` with `clientWidth` x
-// `clientHeight` pixels on `screen` (its available area). Centred windows centre their outer
-// rectangle; the others put their client area at the layout's position. Either way the
-// whole outer rectangle, title bar and close box included, is kept on the screen. A window
-// too large for it gets a smaller client area, through which its content scrolls: as large
+// The client-area rectangle, in pixels, for a window of `design` whose client area is
+// designed at `designWidth` x `designHeight` pixels, on `screen` (its available area). Centred
+// windows centre their outer rectangle; the others put their client area at the layout's position.
+// Either way the whole outer rectangle, title bar and close box included, is kept on the screen. A
+// window too large for it gets a smaller client area, through which its content scrolls: as large
 // as the screen allows, and wider or taller by `scrollBar` pixels where one direction
 // scrolls and the other has room for that direction's scroll bar.
-[[nodiscard]] PixelRect placeWindow(const WindowDesign& design, int clientWidth, int clientHeight,
+[[nodiscard]] PixelRect placeWindow(const WindowDesign& design, int designWidth, int designHeight,
                                     const PixelRect& screen, const FrameMargins& frame,
                                     int scrollBar = 0);
 

@@ -5,9 +5,18 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string_view>
+#include <vector>
 
 #include "ui/platform_choice.h"
 
@@ -32,6 +41,59 @@ std::string optionValue(int argc, char** argv, std::string_view option, std::str
         }
     }
     return fallback;
+}
+
+QString qtPlatformPlugins() {
+    return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QLatin1String("/platforms");
+}
+
+// Qt's own plugins are mostly named after their platform ("xcb": libqxcb.so): finding one so
+// named spares reading the metadata of every plugin at each start.
+bool hasNamedPlugin(const std::string& platform) {
+    return QFileInfo::exists(qtPlatformPlugins() + QLatin1String("/libq") +
+                             QString::fromStdString(platform) + QLatin1String(".so"));
+}
+
+// The platforms whose plugins Qt can find, in lower case, from each plugin's metadata, which
+// is read without loading the plugin.
+std::vector<std::string> installedPlatforms() {
+    std::vector<std::string> platforms;
+    auto addKeys = [&platforms](const QJsonObject& metaData) {
+        if (!metaData.value(QLatin1String("IID"))
+                 .toString()
+                 .contains(QLatin1String("QPlatformIntegrationFactoryInterface"))) {
+            return;
+        }
+        const QJsonArray keys = metaData.value(QLatin1String("MetaData"))
+                                    .toObject()
+                                    .value(QLatin1String("Keys"))
+                                    .toArray();
+        std::transform(keys.begin(), keys.end(), std::back_inserter(platforms),
+                       [](const auto& key) { return key.toString().toLower().toStdString(); });
+    };
+    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
+        addKeys(plugin.metaData());
+    }
+    // Where Qt looks: its own plugin directory, those listed in QT_PLUGIN_PATH and the
+    // program's own directory, each with its platforms subdirectory, and the directory that
+    // QT_QPA_PLATFORM_PLUGIN_PATH names.
+    QStringList directories =
+        qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    directories.append(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+    std::ranges::transform(directories, directories.begin(), [](const QString& directory) {
+        return directory + QLatin1String("/platforms");
+    });
+    directories.prepend(qtPlatformPlugins());
+    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty()) {
+        directories.append(own);
+    }
+    for (const QString& directory : directories) {
+        const QDir dir(directory);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            addKeys(QPluginLoader(dir.filePath(file)).metaData());
+        }
+    }
+    return platforms;
 }
 
 bool x11Answers(const std::string& display) {
@@ -78,6 +140,12 @@ std::string prepareDisplay(int argc, char** argv) {
     const PlatformChoice choice = choosePlatform(environment);
     if (!choice.noDisplay.empty()) {
         return noDisplayMessage(choice.noDisplay);
+    }
+    if (!std::ranges::any_of(platformsToTry(environment, choice), hasNamedPlugin)) {
+        if (std::string missing = missingPluginMessage(environment, choice, installedPlatforms());
+            !missing.empty()) {
+            return missing;
+        }
     }
     if (!choice.platform.empty()) {
         setenv("QT_QPA_PLATFORM", choice.platform.c_str(), 1);  // NOLINT(concurrency-mt-unsafe)

@@ -1,7 +1,8 @@
 #pragma once
 
 // Run before QApplication is made: picks the platform (see platform_choice.h) and checks that
-// its display answers, since Qt aborts with a message about reinstalling where it does not.
+// Qt has its plugin and that its display answers, since Qt aborts with a message about
+// reinstalling where either is missing.
 
 #include <string>
 

@@ -1,8 +1,41 @@
 #include "ui/platform_choice.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
+
+std::string lowerCase(std::string_view text) {
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return lower;
+}
+
+// The platforms of a list such as "wayland;xcb:foo=1", in the order Qt tries them, each
+// without its options and in lower case, as Qt looks them up.
+std::vector<std::string> platformsOf(std::string_view platforms) {
+    std::vector<std::string> names;
+    for (;;) {
+        const std::size_t end = platforms.find(';');
+        const std::string_view item = platforms.substr(0, end);
+        names.push_back(lowerCase(item.substr(0, item.find(':'))));
+        if (end == std::string_view::npos) {
+            return names;
+        }
+        platforms.remove_prefix(end + 1);
+    }
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text.empty() ? "none" : text;
+}
 
 // The first platform of a list such as "wayland;xcb", without its options ("xcb:foo=1").
 std::string_view firstPlatform(std::string_view platforms) {
@@ -47,6 +80,32 @@ std::string noDisplayMessage(std::string_view reason) {
     message += reason;
     message += "); Elemra is a desktop program: start it in a graphical session";
     return message;
+}
+
+std::vector<std::string> platformsToTry(const PlatformEnvironment& environment,
+                                        const PlatformChoice& choice) {
+    return platformsOf(choice.platform.empty() ? environment.platform : choice.platform);
+}
+
+std::string missingPluginMessage(const PlatformEnvironment& environment,
+                                 const PlatformChoice& choice,
+                                 const std::vector<std::string>& installed) {
+    if (std::ranges::any_of(platformsToTry(environment, choice),
+                            [&installed](const std::string& name) {
+                                return std::ranges::find(installed, name) != installed.end();
+                            })) {
+        return {};
+    }
+    if (choice.platform == "wayland") {
+        return noDisplayMessage(
+            "DISPLAY is not set, and Qt's Wayland platform plugin is not "
+            "installed");
+    }
+    if (!choice.platform.empty()) {
+        return noDisplayMessage("Qt's " + choice.platform + " platform plugin is not installed");
+    }
+    return "elemra: Qt has no platform plugin for \"" + environment.platform +
+           "\" (QT_QPA_PLATFORM or -platform); it has: " + joined(installed);
 }
 
 }  // namespace ui

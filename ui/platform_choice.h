@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -36,5 +37,17 @@ struct PlatformChoice {
 
 // The one line printed on standard error where no display can be opened, for `reason`.
 [[nodiscard]] std::string noDisplayMessage(std::string_view reason);
+
+// The platforms Qt is to try for `choice`, in order: each in lower case and without its
+// options, as Qt looks up their plugins.
+[[nodiscard]] std::vector<std::string> platformsToTry(const PlatformEnvironment& environment,
+                                                      const PlatformChoice& choice);
+
+// Qt aborts where none of the platforms it is to try has a plugin. Given the platforms whose
+// plugins are installed (`installed`, in lower case), the one line to print instead; empty
+// where Qt has a plugin to try.
+[[nodiscard]] std::string missingPluginMessage(const PlatformEnvironment& environment,
+                                               const PlatformChoice& choice,
+                                               const std::vector<std::string>& installed);
 
 }  // namespace ui

@@ -64,7 +64,6 @@ class PictureArea : public QWidget {
   public:
     explicit PictureArea(QWidget* parent = nullptr);
     void setPicture(const QPixmap& picture);
-    [[nodiscard]] const QPixmap& picture() const { return picture_; }
 
   signals:
     void clicked();

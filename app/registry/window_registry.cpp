@@ -13,6 +13,7 @@
 #include "ui/layout_builder.h"
 #include "ui/message_box.h"
 #include "ui/placement.h"
+#include "ui/screen_changes.h"
 #include "ui/scrolled_content.h"
 #include "ui/taskbar.h"
 
@@ -74,13 +75,39 @@ std::optional<ui::FrameMargins> knownFrameMargins(ui::Frame style) {
     return other;
 }
 
+// Where the window's client area goes on its screen, and how large it is: the layout's place
+// or the screen's centre, and the content scrolled where the screen is too small for it.
+void fitToScreen(ui::FormWindow& target) {
+    const QRect available = target.screen()->availableGeometry();
+    const ui::PixelRect screen{available.x(), available.y(), available.width(), available.height()};
+    const QSize content = ui::contentSize(target);
+    std::optional<ui::FrameMargins> frame = target.design().frame == ui::Frame::FixedDialogBare
+                                                ? ui::FrameMargins{}
+                                                : knownFrameMargins(target.design().frame);
+    if (!frame) {
+        // No framed window has been on screen yet to tell the frame. Where the window fits
+        // inside a frame as large as window managers draw, it goes where it always went;
+        // otherwise that frame is assumed, so that the title bar is not left off the screen.
+        constexpr ui::FrameMargins kLargeFrame{8, 40, 8, 8};
+        const ui::PixelRect framed = ui::placeWindow(target.design(), content.width(),
+                                                     content.height(), screen, kLargeFrame);
+        const bool fits = framed.width == content.width() && framed.height == content.height();
+        frame = fits ? ui::FrameMargins{} : kLargeFrame;
+    }
+    const ui::PixelRect client = ui::placeWindow(target.design(), content.width(), content.height(),
+                                                 screen, *frame, ui::scrollBarExtent());
+    ui::fitContent(target, {client.width, client.height});
+    target.setGeometry(client.left, client.top, client.width, client.height);
+}
+
 }  // namespace
 
 WindowRegistry::WindowRegistry()
     : onEnd([](int exitCode) { QCoreApplication::exit(exitCode); }),
       onMessageBox([this](const QString& text) {
           ui::showMessageBox(ui::toQString(ApplicationInfo::title), text, messageOwner());
-      }) {}
+      }),
+      screenWatch_(ui::watchScreens([this] { fitToScreens(); })) {}
 
 WindowRegistry::~WindowRegistry() {
     ended_ = true;
@@ -117,33 +144,22 @@ Form& WindowRegistry::loaded(WindowKind kind) {
 
 void WindowRegistry::place(Slot& s) {
     ui::FormWindow& target = *s.instance->window();
-    const QRect available = target.screen()->availableGeometry();
-    const ui::PixelRect screen{available.x(), available.y(), available.width(), available.height()};
-    std::optional<ui::FrameMargins> frame = target.design().frame == ui::Frame::FixedDialogBare
-                                                ? ui::FrameMargins{}
-                                                : knownFrameMargins(target.design().frame);
-    if (!frame) {
-        // No framed window has been on screen yet to tell the frame. Where the window fits
-        // inside a frame as large as window managers draw, it goes where it always went;
-        // otherwise that frame is assumed, so that the title bar is not left off the screen.
-        constexpr ui::FrameMargins kLargeFrame{8, 40, 8, 8};
-        const ui::PixelRect framed =
-            ui::placeWindow(target.design(), target.width(), target.height(), screen, kLargeFrame);
-        const bool fits = framed.width == target.width() && framed.height == target.height();
-        frame = fits ? ui::FrameMargins{} : kLargeFrame;
-    }
-    const ui::PixelRect client = ui::placeWindow(target.design(), target.width(), target.height(),
-                                                 screen, *frame, ui::scrollBarExtent());
-    if (client.width != target.width() || client.height != target.height()) {
-        ui::scrollContent(target, {client.width, client.height});
-    }
-    target.setGeometry(client.left, client.top, client.width, client.height);
+    fitToScreen(target);
     // Only now is the native window made, where it is to stand: a window manager that
     // places a window by where it was mapped then sees the place asked for.
     if (!target.design().taskbarButton) {
         ui::keepOffTaskbar(target);
     }
     s.placed = true;
+}
+
+// Hidden windows too, so that they stand right when they are shown again.
+void WindowRegistry::fitToScreens() {
+    for (const Slot& s : slots_) {
+        if (s.instance && s.instance->isLoaded()) {
+            fitToScreen(*s.instance->window());
+        }
+    }
 }
 
 void WindowRegistry::show(WindowKind kind) {

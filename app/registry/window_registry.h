@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
@@ -31,7 +32,8 @@ class WindowRegistry {
     }
 
     // Creates and loads the kind's window if needed, makes it visible (placed by its start
-    // position the first time after a load) and brings it to the front with the focus.
+    // position the first time after a load, and again whenever the screens change) and brings
+    // it to the front with the focus.
     void show(WindowKind kind);
     // Creates and loads the kind's window if needed and makes it invisible.
     void hide(WindowKind kind);
@@ -64,12 +66,15 @@ class WindowRegistry {
     }
     Form& loaded(WindowKind kind);
     void place(Slot& slot);
+    // Every loaded window fitted again to its screen, as it was placed when first shown.
+    void fitToScreens();
     [[nodiscard]] QWidget* messageOwner() const;
     void endIfNothingLoaded();
 
     std::array<Slot, kWindowKindCount> slots_;
     int runningHandlers_ = 0;
     bool ended_ = false;
+    std::unique_ptr<QObject> screenWatch_;
 };
 
 }  // namespace app

@@ -18,6 +18,11 @@ void FarewellWindow::connectHandlers() {
                      end);
 }
 
+void FarewellWindow::onLoad() {
+    // The focus starts on "Close", so that Enter or Space presses it at once.
+    control<QPushButton>(kFarewellClose)->setFocus(Qt::OtherFocusReason);
+}
+
 void FarewellWindow::onUnload() {
     registry().endProgram();
 }

@@ -10,6 +10,7 @@ class FarewellWindow : public Form {
     FarewellWindow(WindowRegistry& registry, WindowKind kind);
 
     void connectHandlers() override;
+    void onLoad() override;
     void onUnload() override;
 };
 

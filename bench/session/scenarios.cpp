@@ -21,7 +21,7 @@ constexpr milliseconds kIdlePoll{20};
 constexpr milliseconds kQuiet{400};
 constexpr char kHandOverKey = 'x';
 constexpr int kFirstElement = 11;  // sodium, the cell most users try first
-constexpr int kElementCount = static_cast<int>(chart::kElementRegions.size());
+constexpr int kElementCount = static_cast<int>(chart::kElementRegionLayout.size());
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
@@ -82,7 +82,7 @@ void awaitPainted(XDisplay& display, const std::vector<const TrackedWindow*>& wi
 // which no other control covers.
 std::pair<int, int> cellPoint(int number) {
     const ui::PixelRect cell =
-        ui::toPixels(chart::kElementRegions.at(static_cast<std::size_t>(number - 1)).rect);
+        ui::toPixels(chart::kElementRegionLayout.at(static_cast<std::size_t>(number - 1)).rect);
     // The regions lie in the picture box's interior, inside its 2-pixel border.
     const ui::PixelRect box = ui::toPixels(chart::kChartPicture.rect);
     constexpr int kBorder = 2;

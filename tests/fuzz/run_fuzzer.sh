@@ -4,7 +4,7 @@
 # the committed corpus. Exit 77 (skipped) where clang++ cannot link libFuzzer.
 #
 #   run_fuzzer.sh TARGET SOURCE_DIR BUILD_DIR [SECONDS]
-#   TARGET: search_table or chart_regions
+#   TARGET: search_table
 set -euo pipefail
 
 target=$1
@@ -14,8 +14,7 @@ seconds=${4:-30}
 cxx=${CLANGXX:-clang++}
 
 case "$target" in
-    search_table) sources=(search/search_table.cpp) ;;
-    chart_regions) sources=(chart/chart_regions.cpp) ;;
+    search_table) sources=(search/search_table.cpp elements/element_catalogue.cpp) ;;
     *) echo "unknown fuzz target: $target" >&2; exit 2 ;;
 esac
 
@@ -31,8 +30,8 @@ if ! "$cxx" "${flags[@]}" "$probe" -o "$build_dir/$target/probe" 2>/dev/null; th
     exit 77
 fi
 
-"$cxx" "${flags[@]}" -I"$source_dir" "$source_dir/tests/fuzz/fuzz_$target.cpp" \
-    "${sources[@]/#/$source_dir/}" -o "$binary"
+"$cxx" "${flags[@]}" -I"$source_dir" -I"$source_dir/tests" \
+    "$source_dir/tests/fuzz/fuzz_$target.cpp" "${sources[@]/#/$source_dir/}" -o "$binary"
 
 log="$build_dir/$target/fuzz.log"
 status=0

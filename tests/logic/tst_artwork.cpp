@@ -1,5 +1,3 @@
-#include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QTest>
@@ -10,41 +8,14 @@
 #include "chart/chart_layout.h"
 #include "chart/chart_regions.h"
 #include "elements/element_catalogue.h"
+#include "tools/artwork/picture_files.h"
 #include "ui/twips.h"
 
 namespace {
 
 QString assetPath(const QString& name) {
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../../assets/") + name);
+    return QStringLiteral(ELEMRA_SOURCE_DIR "/assets/") + name;
 }
-
-struct Picture {
-    const char* name;  // without the extension
-    const char* extension;
-    int width;
-    int height;
-    bool indexed;    // a 256-colour PNG
-    bool twiceSize;  // also committed at twice the size, "@2x" before the extension
-};
-
-constexpr std::array<Picture, 14> kPictures{{
-    {"chart", ".jpg", 1024, 728, false, true},
-    {"splash_background", ".jpg", 640, 400, false, true},
-    {"splash_logo", ".jpg", 1001, 695, false, true},
-    {"welcome", ".jpg", 314, 218, false, true},
-    {"element_background", ".jpg", 314, 211, false, true},
-    {"thankyou", ".jpg", 314, 223, false, true},
-    {"chart_icon", ".png", 32, 32, true, true},
-    {"farewell_icon_16", ".png", 16, 16, true, true},
-    {"farewell_icon_32", ".png", 32, 32, true, true},
-    {"icons/hicolor/16x16/apps/org.quillmere.Elemra", ".png", 16, 16, true, false},
-    {"icons/hicolor/32x32/apps/org.quillmere.Elemra", ".png", 32, 32, true, false},
-    {"icons/hicolor/64x64/apps/org.quillmere.Elemra", ".png", 64, 64, true, false},
-    {"icons/hicolor/128x128/apps/org.quillmere.Elemra", ".png", 128, 128, true, false},
-    {"icons/hicolor/256x256/apps/org.quillmere.Elemra", ".png", 256, 256, true, false},
-}};
 
 // Colours closer than this on every channel count as the same; it absorbs JPEG noise.
 constexpr int kSameColour = 20;
@@ -131,15 +102,18 @@ void ArtworkTest::picturesHaveTheirSizes_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("indexed");
-    for (const Picture& picture : kPictures) {
-        const QString name = QLatin1String(picture.name);
-        const QString extension = QLatin1String(picture.extension);
+    for (const artwork::PictureFile& picture : artwork::kPictureFiles) {
+        const QString name =
+            QString::fromLatin1(picture.path.data(), static_cast<qsizetype>(picture.path.size()));
+        const std::string_view extension = artwork::extensionOf(picture.format);
+        const QString suffix =
+            QString::fromLatin1(extension.data(), static_cast<qsizetype>(extension.size()));
         const QSize size(picture.width, picture.height);
-        QTest::addRow("%s", qPrintable(name + extension))
-            << name + extension << size << picture.indexed;
+        const bool indexed = picture.format == artwork::Format::IndexedPng;
+        QTest::addRow("%s", qPrintable(name + suffix)) << name + suffix << size << indexed;
         if (picture.twiceSize) {
-            QTest::addRow("%s@2x", qPrintable(name + extension))
-                << name + QStringLiteral("@2x") + extension << size * 2 << picture.indexed;
+            QTest::addRow("%s@2x", qPrintable(name + suffix))
+                << name + QStringLiteral("@2x") + suffix << size * 2 << indexed;
         }
     }
 }
@@ -259,7 +233,7 @@ void ArtworkTest::chartSymbolsShowTheirState() {
     QFETCH(int, scale);
     QFETCH(int, number);
     const QImage& chart = charts_[file];
-    const QRect own = pixelRect(chart::elementRegions()[number - 1].rect, scale);
+    const QRect own = pixelRect(chart::elementTargets()[number - 1].rect, scale);
     const QRect middle =
         own.adjusted(own.width() / 4, own.height() / 4, -own.width() / 4, -own.height() / 4);
     std::array<int, 5> inks{};

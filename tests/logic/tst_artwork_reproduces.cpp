@@ -10,7 +10,7 @@
 namespace {
 
 QString assetsFolder() {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../assets"));
+    return QStringLiteral(ELEMRA_SOURCE_DIR "/assets");
 }
 
 // Every picture under `folder`, as paths relative to it, sorted.

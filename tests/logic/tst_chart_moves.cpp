@@ -4,8 +4,13 @@
 
 #include "chart/chart_moves.h"
 #include "chart/chart_regions.h"
+#include "elements/element_catalogue.h"
 
 using chart::ChartKey;
+
+namespace {
+constexpr int kCount = elements::ElementCatalogue::kCount;
+}  // namespace
 
 Q_DECLARE_METATYPE(ChartKey)
 
@@ -69,9 +74,9 @@ void ChartMovesTest::moves() {
 // The cells of one chart row stand left to right in column order, and those of one column of
 // the main table top to bottom in row order, in the region table that clicks go by.
 void ChartMovesTest::rowsAndColumnsFollowTheRegionRectangles() {
-    const auto regions = chart::elementRegions();
-    for (int a = 1; a <= 109; ++a) {
-        for (int b = 1; b <= 109; ++b) {
+    const auto regions = chart::elementTargets();
+    for (int a = 1; a <= kCount; ++a) {
+        for (int b = 1; b <= kCount; ++b) {
             const chart::ChartCell ca = chart::cellOf(a);
             const chart::ChartCell cb = chart::cellOf(b);
             QVERIFY2(ca.row >= 1 && ca.column >= 1, qPrintable(QString::number(a)));
@@ -94,7 +99,7 @@ void ChartMovesTest::everyStepCanBeTakenBack() {
                                                    {ChartKey::Left, ChartKey::Right},
                                                    {ChartKey::Down, ChartKey::Up},
                                                    {ChartKey::Up, ChartKey::Down}};
-    for (int n = 1; n <= 109; ++n) {
+    for (int n = 1; n <= kCount; ++n) {
         for (const auto& [there, back] : pairs) {
             const int to = chart::moveSelection(n, there);
             if (to == n || (n == 39 && there == ChartKey::Down) ||

@@ -33,7 +33,6 @@ class ChartRegionsTest : public QObject {
     void stackedDirectlyAbove();
     void clickRouting_data();
     void clickRouting();
-    void everyPixelReachesTheTopmostTargetThatHoldsIt();
 };
 
 void ChartRegionsTest::rectangles_data() {
@@ -112,13 +111,13 @@ QPair<int, int> periodicTablePlace(int number) {
 }
 
 void ChartRegionsTest::everyElementRegionStandsAtItsElementsPlace() {
-    const auto targets = chart::elementRegions();
+    const auto targets = chart::elementTargets();
     QCOMPARE(targets.size(), std::size_t{109});
     for (int number = 1; number <= 109; ++number) {
         const auto index = static_cast<std::size_t>(number - 1);
         QCOMPARE(targets[index].region, number);
         QCOMPARE(nameOf(&targets[index]), "Label" + QByteArray::number(number));
-        const chart::ElementRegion& region = chart::kElementRegions.at(index);
+        const chart::ElementRegion& region = chart::kElementRegionLayout.at(index);
         QCOMPARE(qMakePair(region.chartRow, region.column), periodicTablePlace(number));
     }
 }
@@ -212,27 +211,6 @@ void ChartRegionsTest::clickRouting() {
     QFETCH(QByteArray, expected);
 
     QCOMPARE(nameOf(chart::hitTest(pixelAt(x), pixelAt(y))), expected);
-}
-
-// The lookup may skip targets for speed, but never changes the answer of the plain rule: the
-// first target in the stacking order whose pixel rectangle holds the point.
-void ChartRegionsTest::everyPixelReachesTheTopmostTargetThatHoldsIt() {
-    const auto order = chart::stackingOrder();
-    for (int y = -1; y <= 730; ++y) {
-        for (int x = -1; x <= 1030; ++x) {
-            const auto topmost = std::ranges::find_if(order, [x, y](const chart::ClickTarget& t) {
-                return ui::toPixels(t.rect).contains(x, y);
-            });
-            const chart::ClickTarget* expected = topmost == order.end() ? nullptr : &*topmost;
-            if (chart::hitTest(x, y) != expected) {
-                QFAIL(qPrintable(QStringLiteral("pixel %1, %2 reaches %3 instead of %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(QString::fromLatin1(nameOf(chart::hitTest(x, y))),
-                                          QString::fromLatin1(nameOf(expected)))));
-            }
-        }
-    }
 }
 
 QTEST_MAIN(ChartRegionsTest)

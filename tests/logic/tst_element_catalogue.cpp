@@ -29,7 +29,7 @@ bool isCapitalisedWord(const QString& word) {
            std::all_of(word.begin() + 1, word.end(), isLower);
 }
 
-// Digits with at most one point inside them: "98", "4.0", "118.714".
+// Digits with at most one point inside them: "97", "4.0", "118.71".
 bool isMassText(const QString& mass) {
     const qsizetype point = mass.indexOf(u'.');
     const bool digitsAround =
@@ -72,24 +72,25 @@ void ElementCatalogueTest::records_data() {
     row(9, "Fluorine", "F", "19.00", "Gas");
     row(13, "Aluminium", "Al", "26.98", "Solid");
     row(16, "Sulphur", "S", "32.06", "Solid");
-    row(34, "Selenium", "Se", "78.96", "Solid");
+    row(34, "Selenium", "Se", "78.97", "Solid");
     row(35, "Bromine", "Br", "79.90", "Liquid");
     row(36, "Krypton", "Kr", "83.80", "Gas");
     row(37, "Rubidium", "Rb", "85.47", "Solid");
     row(39, "Yttrium", "Y", "88.91", "Solid");
-    row(43, "Technetium", "Tc", "98", "Solid");
-    row(50, "Tin", "Sn", "118.714", "Solid");
+    row(43, "Technetium", "Tc", "97", "Solid");
+    row(50, "Tin", "Sn", "118.71", "Solid");
     row(55, "Caesium", "Cs", "132.91", "Solid");
-    row(59, "Praseodymium", "Pr", "140.90", "Solid");
+    row(59, "Praseodymium", "Pr", "140.91", "Solid");
     row(68, "Erbium", "Er", "167.26", "Solid");
-    row(70, "Ytterbium", "Yb", "173.04", "Solid");
-    row(71, "Lutetium", "Lu", "174.96", "Solid");
+    row(70, "Ytterbium", "Yb", "173.05", "Solid");
+    row(71, "Lutetium", "Lu", "174.97", "Solid");
     row(80, "Mercury", "Hg", "200.59", "Liquid");
     row(81, "Thallium", "Tl", "204.38", "Solid");
-    row(84, "Polonium", "Po", "209.00", "Solid");
-    row(94, "Plutonium", "Pu", "244.00", "Solid");
-    row(104, "Rutherfordium", "Rf", "261", "Solid");
-    row(109, "Meitnerium", "Mt", "266", "Solid");
+    row(82, "Lead", "Pb", "207.2", "Solid");
+    row(84, "Polonium", "Po", "209", "Solid");
+    row(94, "Plutonium", "Pu", "244", "Solid");
+    row(104, "Rutherfordium", "Rf", "267", "Solid");
+    row(109, "Meitnerium", "Mt", "278", "Solid");
 }
 
 void ElementCatalogueTest::records() {

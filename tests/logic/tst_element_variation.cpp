@@ -21,6 +21,12 @@ QList<QRect> rectsOf(const ElementControlRects& layout) {
             rect(layout.massBox),     rect(layout.stateBox),     rect(layout.credit)};
 }
 
+// The standard layout as lithium has it, the narrowest of all.
+const QList<QRect> kLithiumRects{
+    {0, 0, 4695, 3135},     {1920, 120, 735, 615},  {120, 720, 2175, 375},
+    {120, 1080, 2175, 375}, {120, 1440, 3135, 375}, {3240, 720, 615, 405},
+    {3240, 1080, 615, 405}, {3240, 1440, 615, 405}, {1920, 2640, 1455, 255}};
+
 QSize clientSizeOf(int number) {
     const auto variation = variationOf(number);
     return {variation.clientWidth, variation.clientHeight};
@@ -51,12 +57,7 @@ void ElementVariationTest::layouts_data() {
                                               {120, 1680, 3135, 375},   {3240, 960, 615, 405},
                                               {3240, 1320, 615, 405},   {3240, 1680, 615, 405},
                                               {1920, 2640, 1455, 255}};
-    QTest::newRow("lithium") << 3 << QSize(4680, 3090)
-                             << QList<QRect>{{0, 0, 4695, 3135},     {1920, 120, 735, 615},
-                                             {120, 720, 2175, 375},  {120, 1080, 2175, 375},
-                                             {120, 1440, 3135, 375}, {3240, 720, 615, 405},
-                                             {3240, 1080, 615, 405}, {3240, 1440, 615, 405},
-                                             {1920, 2640, 1455, 255}};
+    QTest::newRow("lithium") << 3 << QSize(4680, 3090) << kLithiumRects;
 }
 
 void ElementVariationTest::layouts() {
@@ -91,7 +92,7 @@ void ElementVariationTest::widths_data() {
     QTest::newRow("12 Mg") << 12 << QSize(4680, 3090) << 855 << 615;
     QTest::newRow("101 Md") << 101 << QSize(4680, 3090) << 855 << 735;
     QTest::newRow("35 Liquid") << 35 << QSize(4680, 3090) << 735 << 735;
-    QTest::newRow("50 118.714") << 50 << QSize(4680, 3090) << 735 << 855;
+    QTest::newRow("50 118.71") << 50 << QSize(4680, 3090) << 735 << 735;
 }
 
 void ElementVariationTest::widths() {
@@ -107,7 +108,7 @@ void ElementVariationTest::widths() {
     QCOMPARE(layout.massBox.width, valueBoxWidth);
     QCOMPARE(layout.stateBox.width, valueBoxWidth);
 
-    QList<QRect> expected = rectsOf(variationOf(3).rects);
+    QList<QRect> expected = kLithiumRects;
     expected[1].setWidth(symbolWidth);
     for (const int box : {5, 6, 7}) {
         expected[box].setWidth(valueBoxWidth);

@@ -65,6 +65,7 @@ void PlacementTest::placesWindows() {
     QFETCH(QRect, screen);
     QFETCH(QRect, expected);
     ui::WindowDesign design{
+        .name = "placed",
         .start = centred ? ui::StartPosition::CentreScreen : ui::StartPosition::Manual,
         .left = 2325,
         .top = 435};

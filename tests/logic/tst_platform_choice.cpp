@@ -1,5 +1,6 @@
 // The platform the program asks Qt for, and where it knows before connecting that no display
-// can be opened: XWayland on a Wayland session that has it, an explicit choice respected.
+// can be opened: XWayland on a Wayland session that has it, an explicit choice respected, and
+// one line instead of Qt's abort where no plugin is installed for the platform.
 
 #include <QtTest>
 
@@ -12,6 +13,8 @@ class PlatformChoiceTest : public QObject {
     void choosesPlatform_data();
     void choosesPlatform();
     void noDisplayIsOneLine();
+    void missingPluginIsOneLine_data();
+    void missingPluginIsOneLine();
 };
 
 void PlatformChoiceTest::choosesPlatform_data() {
@@ -116,6 +119,87 @@ void PlatformChoiceTest::noDisplayIsOneLine() {
     QCOMPARE(QString::fromStdString(ui::noDisplayMessage(choice.noDisplay)),
              QStringLiteral("elemra: cannot open a display (DISPLAY is not set); Elemra is a "
                             "desktop program: start it in a graphical session"));
+}
+
+void PlatformChoiceTest::missingPluginIsOneLine_data() {
+    QTest::addColumn<QString>("platform");  // QT_QPA_PLATFORM or -platform
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("message");  // empty: Qt has a plugin to try
+
+    const QStringList base{"xcb", "offscreen", "minimal", "vnc"};
+    const QStringList withWayland = base + QStringList{"wayland", "wayland-egl"};
+    const QString noDisplay = QStringLiteral(
+        "elemra: cannot open a display (%1); Elemra is a desktop program: start it in a "
+        "graphical session");
+
+    QTest::newRow("X11 session") << ""
+                                 << ":0"
+                                 << "" << base << "";
+    QTest::newRow("offscreen") << "offscreen"
+                               << ""
+                               << "" << base << "";
+    QTest::newRow("minimal") << "minimal"
+                             << ""
+                             << "" << base << "";
+    QTest::newRow("xcb, written in capitals, with an option") << "XCB:foo=1"
+                                                              << ":0"
+                                                              << "" << base << "";
+    QTest::newRow("a list whose second platform is there") << "nonexistent;xcb"
+                                                           << ":0"
+                                                           << "" << base << "";
+    QTest::newRow("explicit wayland with its plugin") << "wayland"
+                                                      << ""
+                                                      << "wayland-0" << withWayland << "";
+    QTest::newRow("Wayland-only session with the plugin") << ""
+                                                          << ""
+                                                          << "wayland-0" << withWayland << "";
+    QTest::newRow("unknown platform")
+        << "nonexistent"
+        << ":0"
+        << "" << base
+        << "elemra: Qt has no platform plugin for \"nonexistent\" (QT_QPA_PLATFORM or "
+           "-platform); it has: xcb, offscreen, minimal, vnc";
+    QTest::newRow("a list of nothing")
+        << ";"
+        << ":0"
+        << "" << base
+        << "elemra: Qt has no platform plugin for \";\" (QT_QPA_PLATFORM or -platform); it "
+           "has: xcb, offscreen, minimal, vnc";
+    QTest::newRow("explicit wayland without its plugin")
+        << "wayland"
+        << ""
+        << "wayland-0" << base
+        << "elemra: Qt has no platform plugin for \"wayland\" (QT_QPA_PLATFORM or "
+           "-platform); it has: xcb, offscreen, minimal, vnc";
+    QTest::newRow("Wayland-only session without the plugin")
+        << ""
+        << ""
+        << "wayland-0" << base
+        << noDisplay.arg("DISPLAY is not set, and Qt's Wayland platform plugin is not installed");
+    QTest::newRow("X11 session without the xcb plugin")
+        << ""
+        << ":0"
+        << "" << QStringList{"offscreen"}
+        << noDisplay.arg("Qt's xcb platform plugin is not installed");
+}
+
+void PlatformChoiceTest::missingPluginIsOneLine() {
+    QFETCH(QString, platform);
+    QFETCH(QString, display);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, message);
+    const ui::PlatformEnvironment environment{platform.toStdString(), display.toStdString(),
+                                              waylandDisplay.toStdString(), ""};
+    std::vector<std::string> plugins;
+    for (const QString& name : installed) {
+        plugins.push_back(name.toStdString());
+    }
+    QCOMPARE(QString::fromStdString(
+                 ui::missingPluginMessage(environment, ui::choosePlatform(environment), plugins)),
+             message);
 }
 
 QTEST_MAIN(PlatformChoiceTest)

@@ -5,9 +5,11 @@
 #include <QtTest>
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <string_view>
 
+#include "elements/element_catalogue.h"
+#include "model/accepted_texts.h"
+#include "model/element_spellings.h"
 #include "search/search_table.h"
 
 namespace {
@@ -20,41 +22,10 @@ QByteArray bytes(std::string_view text) {
     return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
-// The search at its plainest: the table tried entry by entry, in its order.
-int linearSearch(std::string_view text) {
-    const auto table = search::searchTable();
-    const auto found = std::ranges::find(table, text, &search::SearchEntry::text);
-    return found != table.end() ? found->element : 0;
+// The test model's spellings, written apart from the catalogue, decide what is accepted.
+int modelElementFor(const QByteArray& text) {
+    return model::acceptedTexts().elementFor(view(text));
 }
-
-bool isLowerWord(std::string_view text) {
-    return std::ranges::all_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-bool isCapitalisedWord(std::string_view text) {
-    return !text.empty() && text.front() >= 'A' && text.front() <= 'Z' &&
-           isLowerWord(text.substr(1));
-}
-
-// The order in which the chart is read: main block row by row, then the two series rows.
-QList<int> chartReadingOrder() {
-    QList<int> order;
-    for (const auto& [first, last] :
-         {std::pair{1, 56}, {72, 88}, {104, 109}, {57, 71}, {89, 103}}) {
-        for (int number = first; number <= last; ++number) {
-            order.append(number);
-        }
-    }
-    return order;
-}
-
-// The usual spellings accepted besides the chart's own forms of these four names.
-const std::map<int, std::pair<QByteArray, QByteArray>> kMendedNames = {
-    {9, {"Flourine", "Fluorine"}},
-    {17, {"Clorine", "Chlorine"}},
-    {39, {"Yitrium", "Yttrium"}},
-    {97, {"Barkelium", "Berkelium"}},
-};
 
 }  // namespace
 
@@ -62,26 +33,25 @@ class SearchTableTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void everyEntryAndItsNearMissesAgreeWithTheOrderedSearch_data();
-    void everyEntryAndItsNearMissesAgreeWithTheOrderedSearch();
-    void tableHoldsEachTextOnceInChartOrder();
+    void everyAcceptedTextAndItsNearMisses_data();
+    void everyAcceptedTextAndItsNearMisses();
+    void eachTextOpensTheModelsElement();
     void searchBoxTextFindsWhatBytesFind();
-    void everyElementHasItsFourForms_data();
-    void everyElementHasItsFourForms();
+    void everyElementHasItsForms_data();
+    void everyElementHasItsForms();
     void lookup_data();
     void lookup();
 };
 
-void SearchTableTest::everyEntryAndItsNearMissesAgreeWithTheOrderedSearch_data() {
+void SearchTableTest::everyAcceptedTextAndItsNearMisses_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("element");
-    for (const auto& entry : search::searchTable()) {
-        const QByteArray text = bytes(entry.text);
-        QTest::addRow("%s", text.constData()) << text << entry.element;
+    for (const std::string& text : model::acceptedTexts().all()) {
+        QTest::addRow("%s", text.c_str()) << bytes(text) << modelElementFor(bytes(text));
     }
 }
 
-void SearchTableTest::everyEntryAndItsNearMissesAgreeWithTheOrderedSearch() {
+void SearchTableTest::everyAcceptedTextAndItsNearMisses() {
     QFETCH(QByteArray, text);
     QFETCH(int, element);
 
@@ -95,39 +65,38 @@ void SearchTableTest::everyEntryAndItsNearMissesAgreeWithTheOrderedSearch() {
         text + ' ',      text + '\t', ' ' + text,     text + '\0',  QByteArray(1, '\0') + text,
         text.chopped(1), text.mid(1), text.toUpper(), flippedFirst, text + text.back(),
     };
+    // A near miss may be another accepted text ("Na" less a letter is "N"); the model knows.
     for (const QByteArray& nearMiss : nearMisses) {
-        QVERIFY2(search::findElement(view(nearMiss)) == linearSearch(view(nearMiss)),
+        QVERIFY2(search::findElement(view(nearMiss)) == modelElementFor(nearMiss),
                  ("near miss " + nearMiss.toPercentEncoding()).constData());
     }
 }
 
-void SearchTableTest::tableHoldsEachTextOnceInChartOrder() {
-    const auto table = search::searchTable();
-    QCOMPARE(table.size(), std::size_t{444});
-
-    QSet<QByteArray> distinct;
-    QList<int> elementsInOrder;
-    for (const auto& entry : table) {
-        distinct.insert(bytes(entry.text));
-        if (elementsInOrder.isEmpty() || elementsInOrder.back() != entry.element) {
-            elementsInOrder.append(entry.element);
-        }
+// The table holds every text the model accepts, each once and for the model's element, and
+// nothing else.
+void SearchTableTest::eachTextOpensTheModelsElement() {
+    QSet<QByteArray> seen;
+    for (const search::SearchEntry& entry : search::searchTable().entries()) {
+        const QByteArray text = bytes(entry.text);
+        QVERIFY2(!seen.contains(text), text.constData());
+        seen.insert(text);
+        QVERIFY2(entry.element == modelElementFor(text), text.constData());
     }
-    QCOMPARE(distinct.size(), 444);
-    // Equal lists also mean that the texts of one element stand together.
-    QCOMPARE(elementsInOrder, chartReadingOrder());
+    QCOMPARE(seen.size(), qsizetype(model::acceptedTexts().all().size()));
 }
 
 // The search box hands over UTF-16: it must find what the bytes find, and nothing more.
 void SearchTableTest::searchBoxTextFindsWhatBytesFind() {
-    for (const auto& entry : search::searchTable()) {
-        const std::u16string wide(entry.text.begin(), entry.text.end());
-        QCOMPARE(search::findElement(wide), entry.element);
+    for (const std::string& text : model::acceptedTexts().all()) {
+        const std::u16string wide(text.begin(), text.end());
+        QCOMPARE(search::findElement(wide), modelElementFor(bytes(text)));
     }
     const std::u16string rejected[] = {
         u"Rutherfordiumm",              // one past the longest accepted text
         u"Na\u00EF",                    // beyond ASCII
         u"\u014Ea",                     // "Na" if only the low byte of U+014E were read
+        u"Na\xD800",                    // half a character
+        u"\U0001D40Da",                 // a mathematical N, outside the basic plane
         std::u16string(1 << 20, u'x'),  // a pasted mebibyte
     };
     for (const std::u16string& text : rejected) {
@@ -135,45 +104,35 @@ void SearchTableTest::searchBoxTextFindsWhatBytesFind() {
     }
 }
 
-void SearchTableTest::everyElementHasItsFourForms_data() {
+void SearchTableTest::everyElementHasItsForms_data() {
     QTest::addColumn<int>("element");
-    QTest::addColumn<QByteArrayList>("texts");
-    std::map<int, QByteArrayList> textsOf;
-    for (const auto& entry : search::searchTable()) {
-        textsOf[entry.element].append(bytes(entry.text));
-    }
-    for (const auto& [element, texts] : textsOf) {
-        QTest::addRow("%d", element) << element << texts;
+    QTest::addColumn<QSet<QByteArray>>("texts");
+    for (int element = 1; element <= elements::ElementCatalogue::kCount; ++element) {
+        const model::Spelling& spelling = model::kSpellings.at(element - 1);
+        QSet<QByteArray> texts;
+        for (const QByteArray& form : {bytes(spelling.symbol), bytes(spelling.name)}) {
+            texts << form << form.toLower();
+        }
+        for (const model::ExtraName& extra : model::kUsualNames) {
+            if (extra.element == element) {
+                texts << bytes(extra.name) << bytes(extra.name).toLower();
+            }
+        }
+        QTest::addRow("%d %s", element, spelling.name.data()) << element << texts;
     }
 }
 
-void SearchTableTest::everyElementHasItsFourForms() {
+// An element's symbol and each of its names, each as written and in lower case.
+void SearchTableTest::everyElementHasItsForms() {
     QFETCH(int, element);
-    QFETCH(QByteArrayList, texts);
-    const auto mended = kMendedNames.find(element);
-    const bool isMended = mended != kMendedNames.end();
-    QCOMPARE(texts.size(), isMended ? 6 : 4);
-
-    // The element's own four forms come first; the usual spellings are tried after them.
-    const QByteArrayList ownForms = texts.first(4);
-    QByteArrayList symbols;
-    QByteArrayList names;
-    for (const QByteArray& text : ownForms) {
-        (text.size() <= 2 ? symbols : names).append(text);
+    QFETCH(QSet<QByteArray>, texts);
+    QSet<QByteArray> found;
+    for (const search::SearchEntry& entry : search::searchTable().entries()) {
+        if (entry.element == element) {
+            found.insert(bytes(entry.text));
+        }
     }
-    QCOMPARE(symbols.size(), 2);
-    QCOMPARE(names.size(), 2);
-    for (const QByteArrayList& forms : {symbols, names}) {
-        const auto capitalised = std::ranges::find_if(
-            forms, [](const QByteArray& form) { return isCapitalisedWord(view(form)); });
-        QVERIFY2(capitalised != forms.end(), forms.join(' ').constData());
-        QVERIFY2(forms.contains(capitalised->toLower()), forms.join(' ').constData());
-    }
-    if (isMended) {
-        const auto& [ownName, usualName] = mended->second;
-        QVERIFY(ownForms.contains(ownName));
-        QCOMPARE(texts.sliced(4), (QByteArrayList{usualName, usualName.toLower()}));
-    }
+    QCOMPARE(found, texts);
 }
 
 void SearchTableTest::lookup_data() {
@@ -183,23 +142,25 @@ void SearchTableTest::lookup_data() {
     const QList<std::pair<int, QByteArrayList>> accepted = {
         {1, {"H", "h"}},
         {2, {"He", "he", "Helium", "helium"}},
-        {9, {"Flourine", "flourine", "Fluorine", "fluorine"}},
         {11, {"Na"}},
-        {13, {"Aluminium"}},
-        {16, {"Sulphur"}},
-        {17, {"Clorine", "Chlorine"}},
         {26, {"Fe"}},
-        {39, {"Yitrium", "Yttrium"}},
         {50, {"Tin"}},
-        {55, {"Caesium"}},
         {71, {"Lu"}},
         {87, {"Fr", "fr", "Francium", "francium"}},
         {88, {"Ra", "radium"}},
-        {97, {"Barkelium", "barkelium", "Berkelium", "berkelium"}},
         {103, {"Lr"}},
         {104, {"Rutherfordium"}},
         {106, {"Seaborgium", "seaborgium"}},
         {109, {"Mt", "Meitnerium"}},
+        // The US spellings, which IUPAC writes too, and the chart's older spellings, each
+        // beside the name the element window shows.
+        {13, {"Aluminum", "aluminum", "Aluminium", "aluminium"}},
+        {16, {"Sulfur", "sulfur", "Sulphur", "sulphur"}},
+        {55, {"Cesium", "cesium", "Caesium", "caesium"}},
+        {9, {"Flourine", "flourine", "Fluorine", "fluorine"}},
+        {17, {"Clorine", "clorine", "Chlorine", "chlorine"}},
+        {39, {"Yitrium", "yitrium", "Yttrium", "yttrium"}},
+        {97, {"Barkelium", "barkelium", "Berkelium", "berkelium"}},
     };
     for (const auto& [element, texts] : accepted) {
         for (const QByteArray& text : texts) {
@@ -221,9 +182,9 @@ void SearchTableTest::lookup_data() {
         {"prefix of a name", "Hydroge"},
         {"name with a letter more", "Hydrogens"},
         {"longest name with a letter more", "Rutherfordiums"},
-        {"American spelling of aluminium", "Aluminum"},
-        {"American spelling of sulphur", "Sulfur"},
-        {"American spelling of caesium", "Cesium"},
+        {"US spelling in capitals", "SULFUR"},
+        {"US spelling with a capital inside", "AluMinum"},
+        {"US spelling with trailing space", "Cesium "},
         {"symbol of an element past the chart", "Ds"},
         {"non-ASCII letter", "Na\xc3\xafve"},
         {"lone non-ASCII letter", "\xc3\x96"},
@@ -245,7 +206,6 @@ void SearchTableTest::lookup() {
     QFETCH(int, element);
 
     QCOMPARE(search::findElement(view(text)), element);
-    QCOMPARE(linearSearch(view(text)), element);
 }
 
 QTEST_MAIN(SearchTableTest)

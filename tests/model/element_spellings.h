@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "elements/element_catalogue.h"
+
 // How users may write each element in the search box: its symbol and its name, each
 // capitalised or all in lower case. Kept apart from the program's own search table so that
 // the storm checks that table rather than repeating it.
@@ -16,7 +18,7 @@ struct Spelling {
 // Indexed by element number minus one. The names are the chart's own, so four of them are
 // spelt as the chart has always spelt them ("Flourine", "Clorine", "Yitrium", "Barkelium").
 // clang-format off
-inline constexpr std::array<Spelling, 109> kSpellings{{
+inline constexpr std::array<Spelling, elements::ElementCatalogue::kCount> kSpellings{{
     {"H", "Hydrogen"}, {"He", "Helium"}, {"Li", "Lithium"}, {"Be", "Beryllium"},
     {"B", "Boron"}, {"C", "Carbon"}, {"N", "Nitrogen"}, {"O", "Oxygen"},
     {"F", "Flourine"}, {"Ne", "Neon"}, {"Na", "Sodium"}, {"Mg", "Magnesium"},
@@ -48,12 +50,17 @@ inline constexpr std::array<Spelling, 109> kSpellings{{
 }};
 // clang-format on
 
-// The usual spellings of those four names, accepted as well.
+// Names accepted as well: the usual spellings of those four, and the US spellings of three.
 struct ExtraName {
     int element;
     std::string_view name;
 };
-inline constexpr std::array<ExtraName, 4> kUsualNames{
-    {{9, "Fluorine"}, {17, "Chlorine"}, {39, "Yttrium"}, {97, "Berkelium"}}};
+inline constexpr std::array<ExtraName, 7> kUsualNames{{{9, "Fluorine"},
+                                                       {17, "Chlorine"},
+                                                       {39, "Yttrium"},
+                                                       {97, "Berkelium"},
+                                                       {13, "Aluminum"},
+                                                       {16, "Sulfur"},
+                                                       {55, "Cesium"}}};
 
 }  // namespace model

@@ -95,9 +95,13 @@ class ProgramModel {
     // The window's own close command.
     void close(Kind kind) { unload(kind); }
 
+    // Brings the chart to the front only while it is open: once it has been closed, the
+    // farewell window waits for the user.
     void clickWelcomeButton() {
         hide(Kind::welcomesplash);
-        show(Kind::Elemra);
+        if (loaded(Kind::Elemra)) {
+            show(Kind::Elemra);
+        }
     }
 
     // The farewell window's button or picture.

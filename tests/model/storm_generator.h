@@ -151,7 +151,7 @@ class StormGenerator {
         if (m.visible(app::WindowKind::state11)) {
             open.push_back(app::WindowKind::state11);
         }
-        for (int n = 1; n <= 109; ++n) {
+        for (int n = 1; n <= elements::ElementCatalogue::kCount; ++n) {
             if (m.visible(app::elementWindow(n))) {
                 open.push_back(app::elementWindow(n));
             }
@@ -166,7 +166,7 @@ class StormGenerator {
         static const std::vector<std::string> texts = [] {
             std::set<std::string, std::less<>> unique(acceptedTexts().all().begin(),
                                                       acceptedTexts().all().end());
-            for (const search::SearchEntry& entry : search::searchTable()) {
+            for (const search::SearchEntry& entry : search::searchTable().entries()) {
                 unique.emplace(entry.text);
             }
             for (int n = 1; n <= elements::ElementCatalogue::count(); ++n) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # CPack builds the Debian package; unpacked into a scratch root, it depends only on the
-# libraries the program links (Qt's and libxcb) and holds the files where its desktop entry
-# and metainfo say they are.
+# libraries the program links (Qt's and libxcb), holds the files where its desktop entry
+# and metainfo say they are, and carries the program's licence and each built-in font's.
 # Arguments: build directory, package name, version.
 source "$(dirname "$0")/common.sh"
 require_tools cpack dpkg-deb file readelf
@@ -30,7 +30,7 @@ done
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 while read -r path; do
-    if ! [[ "$path" =~ ^usr/(bin|share/applications|share/metainfo|share/icons/hicolor)/ ]]; then
+    if ! [[ "$path" =~ ^usr/(bin|share/applications|share/metainfo|share/icons/hicolor|share/doc/$package)/ ]]; then
         fail "unexpected file in the package: $path"
     fi
 done < <(cd "$root" && find . -type f -printf '%P\n')
@@ -59,6 +59,17 @@ else
     bash "$(dirname "$0")/elf_package_note.sh" "$root/usr/bin/$executable" "$package" "$version" ||
         fail "the packaged executable lost its package note"
 fi
+expect_equal "metainfo project_license" "$(element project_license)" GPL-3.0-or-later
+copyright=$root/usr/share/doc/$package/copyright
+if ! grep -q "^License: GPL-3.0-or-later$" "$copyright" 2>/dev/null; then
+    fail "usr/share/doc/$package/copyright does not give the program's licence"
+fi
+# Each built-in font's licence comes with it: the faces' own licences name them.
+for face in Liberation Lato Carlito "Open Sans" "Comic.Neue" "TeX.Gyre"; do
+    if ! grep -rqsiE "$face" "$root/usr/share/doc/$package/fonts"; then
+        fail "no licence of the built-in $face font under usr/share/doc/$package/fonts"
+    fi
+done
 icon=$(entry Icon)
 for size in 16 32 64 128 256; do
     png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$icon.png

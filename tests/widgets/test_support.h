@@ -16,6 +16,7 @@
 #include "app/registry/window_kind.h"
 #include "app/registry/window_registry.h"
 #include "chart/chart_window.h"
+#include "elements/element_catalogue.h"
 #include "ui/form_window.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -112,7 +113,7 @@ struct Program {
     // The numbers of the element windows on screen.
     [[nodiscard]] QList<int> openElementWindows() const {
         QList<int> numbers;
-        for (int n = 1; n <= 109; ++n) {
+        for (int n = 1; n <= elements::ElementCatalogue::kCount; ++n) {
             if (registry.state(app::elementWindow(n)) == app::WindowRegistry::State::Visible) {
                 numbers.append(n);
             }

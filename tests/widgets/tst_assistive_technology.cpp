@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "ui/scrolled_content.h"
 #include "widgets/test_support.h"
 
 using app::WindowKind;
@@ -53,6 +54,7 @@ class AssistiveTechnologyTest : public QObject {
 
     void pictureIsATableOfTheCells_data();
     void pictureIsATableOfTheCells();
+    void treeListsEveryPartOnceUnderItsParent_data();
     void treeListsEveryPartOnceUnderItsParent();
     void pressActionsDoWhatAClickDoes_data();
     void pressActionsDoWhatAClickDoes();
@@ -123,7 +125,19 @@ void AssistiveTechnologyTest::pictureIsATableOfTheCells() {
              element);
 }
 
+void AssistiveTechnologyTest::treeListsEveryPartOnceUnderItsParent_data() {
+    QTest::addColumn<bool>("scrolls");
+
+    QTest::newRow("the chart fits the screen") << false;
+    QTest::newRow("the chart scrolls") << true;
+}
+
+// The same tree whether or not the chart's content lies in a scrolled area.
 void AssistiveTechnologyTest::treeListsEveryPartOnceUnderItsParent() {
+    QFETCH(bool, scrolls);
+    if (scrolls) {
+        ui::scrollContent(*program_->registry.window(WindowKind::Elemra), QSize(400, 300));
+    }
     QList<QAccessibleInterface*> found;
     QStringList wrong;
     walk(describe(program_->registry.window(WindowKind::Elemra)), found, wrong);
@@ -141,6 +155,7 @@ void AssistiveTechnologyTest::treeListsEveryPartOnceUnderItsParent() {
         QVERIFY2(names.count(part) == 1, qPrintable(part));
     }
     QCOMPARE(names.filter(QRegularExpression(QStringLiteral("^[A-Z][a-z]+, \\d+$"))).size(), 109);
+    QCOMPARE(names.count(QStringLiteral("Chart of the elements")), 1);
 }
 
 void AssistiveTechnologyTest::pressActionsDoWhatAClickDoes_data() {
@@ -175,9 +190,12 @@ void AssistiveTechnologyTest::pressActionsDoWhatAClickDoes() {
     QCOMPARE(accessible->role(), role);
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
-    QCOMPARE(program_->visibleWindows(), windows);
+    // The press has returned before what it opens: a message box would hold it otherwise.
+    QCOMPARE(program_->visibleWindows(), QStringList{"Elemra"});
+    QVERIFY(program_->messages.isEmpty());
+    QTRY_COMPARE(program_->visibleWindows(), windows);
+    QTRY_COMPARE(program_->messages, messages);
     QCOMPARE(program_->borderedRegions(), border);
-    QCOMPARE(program_->messages, messages);
 }
 
 void AssistiveTechnologyTest::everyWindowIsNamed_data() {

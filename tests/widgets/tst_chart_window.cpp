@@ -32,7 +32,7 @@ class ChartWindowTest : public QObject {
     void windowAndPictureBox();
     void visibleControls_data();
     void visibleControls();
-    void focusGoesPictureThenSearchBoxThenButton();
+    void tabGoesThroughTheRegionsThenTheSearch();
     void everyPixelReachesTheControlTheRegionTableNames();
     void clicks_data();
     void clicks();
@@ -122,10 +122,12 @@ void ChartWindowTest::visibleControls() {
     }
 }
 
-void ChartWindowTest::focusGoesPictureThenSearchBoxThenButton() {
+// Tab goes from the picture through the regions that open something (the series boxes, then
+// the legend) to the search box and its button, and round.
+void ChartWindowTest::tabGoesThroughTheRegionsThenTheSearch() {
     QTRY_COMPARE(QApplication::activeWindow(), chart());
     QTRY_COMPARE(QApplication::focusWidget(), pictureBox());
-    for (const char* next : {"se", "search", "Picture1"}) {
+    for (const char* next : {"Label110", "Label111", "state", "se", "search", "Picture1"}) {
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }

@@ -128,7 +128,7 @@ void ElementWindowsTest::valueBoxesAreReadOnlyButSelectable_data() {
     QTest::newRow("iron mass") << 26 << "Text2"
                                << "55.85";
     QTest::newRow("tin mass") << 50 << "Text2"
-                              << "118.714";
+                              << "118.71";
     QTest::newRow("bromine state") << 35 << "Text3"
                                    << "Liquid";
 }
@@ -270,7 +270,7 @@ void ElementWindowsTest::backgroundShowsWhenEnlarged() {
 
 void ElementWindowsTest::taskbarButtonOnlyWhereDecided() {
     Program program;
-    for (int n = 1; n <= 109; ++n) {
+    for (int n = 1; n <= elements::ElementCatalogue::kCount; ++n) {
         const bool noButton = n <= 3 || (n >= 10 && n <= 30) || n >= 100;
         const WindowKind kind = program.showElement(n);
         const ui::FormWindow* window = program.registry.window(kind);
@@ -292,8 +292,8 @@ void ElementWindowsTest::selectionMarksOnlyTheLastRegion() {
 
     // 38 and 109 share no factor, so the steps reach every element once, each time with a
     // different region marked before.
-    for (int step = 0; step < 109; ++step) {
-        const int n = step * 38 % 109 + 1;
+    for (int step = 0; step < elements::ElementCatalogue::kCount; ++step) {
+        const int n = step * 38 % elements::ElementCatalogue::kCount + 1;
         chart.selectElement(n);
         QCOMPARE(program.borderedRegions(), QStringList{regionName(n)});
         QCOMPARE(program.registry.state(elementWindow(n)), app::WindowRegistry::State::Visible);

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/registry/window_registry.h"
+#include "elements/element_catalogue.h"
 #include "model/storm_generator.h"
 #include "ui/form_window.h"
 #include "ui/widgets.h"
@@ -169,7 +170,7 @@ class LiveProgram {
     app::WindowRegistry& registry_ = program_.registry;
     QPointer<ui::FormWindow> chart_;
     QLineEdit* searchBox_ = nullptr;
-    std::array<ui::Label*, 109> elementRegions_{};
+    std::array<ui::Label*, elements::ElementCatalogue::kCount> elementRegions_{};
     std::array<ui::Label*, 5> otherRegions_{};  // regions that never take the border
 };
 

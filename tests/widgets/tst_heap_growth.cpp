@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/registry/window_kind.h"
+#include "elements/element_catalogue.h"
 #include "widgets/test_support.h"
 
 using app::WindowKind;
@@ -40,7 +41,7 @@ long long heapInUse() {
 
 std::vector<WindowKind> everyWindowTheUserOpensAndCloses() {
     std::vector<WindowKind> kinds{WindowKind::state11};
-    for (int number = 1; number <= 109; ++number) {
+    for (int number = 1; number <= elements::ElementCatalogue::kCount; ++number) {
         kinds.push_back(app::elementWindow(number));
     }
     return kinds;

@@ -13,13 +13,6 @@ using test_support::Program;
 
 namespace {
 
-// The welcome window's button is how the user gets the chart back.
-void reopenChartFromWelcome(Program& program) {
-    program.registry.show(WindowKind::welcomesplash);
-    QTest::mouseClick(program.control<QPushButton>(WindowKind::welcomesplash, "Command1"),
-                      Qt::LeftButton);
-}
-
 // Counts the windows that become visible while it lives.
 class ShowCounter : public QObject {
   public:
@@ -48,6 +41,8 @@ class ShutdownTest : public QObject {
     void closingTheChartAgainBringsTheSameFarewell();
     void everyWayOutOfTheFarewellEndsTheProgram_data();
     void everyWayOutOfTheFarewellEndsTheProgram();
+    void farewellKeysPressClose_data();
+    void farewellKeysPressClose();
 };
 
 void ShutdownTest::closingTheChartShowsFarewellAndLeavesTheRest() {
@@ -73,8 +68,7 @@ void ShutdownTest::closingTheChartAgainBringsTheSameFarewell() {
     program.registry.window(WindowKind::Elemra)->close();
     const QPointer<ui::FormWindow> farewell = program.registry.window(WindowKind::Thankyou);
 
-    reopenChartFromWelcome(program);
-    QCOMPARE(program.registry.state(WindowKind::Elemra), WindowRegistry::State::Visible);
+    program.showChart();
     program.registry.window(WindowKind::Elemra)->close();
     test_support::deleteClosedWindows();
 
@@ -102,7 +96,6 @@ void ShutdownTest::everyWayOutOfTheFarewellEndsTheProgram() {
     program.registry.window(WindowKind::Elemra)->close();
     // With the chart open again, its unload handler would show the farewell window anew if
     // ending the program ran it.
-    reopenChartFromWelcome(program);
     program.showChart().selectElement(11);
 
     ui::FormWindow* farewell = program.registry.window(WindowKind::Thankyou);
@@ -133,6 +126,29 @@ void ShutdownTest::everyWayOutOfTheFarewellEndsTheProgram() {
     program.registry.show(WindowKind::Thankyou);
     program.registry.show(elementWindow(26));
     QCOMPARE(program.registry.window(WindowKind::Thankyou), nullptr);
+    QCOMPARE(program.endCalls, QList<int>{0});
+}
+
+void ShutdownTest::farewellKeysPressClose_data() {
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("Return") << int{Qt::Key_Return};
+    QTest::newRow("Enter") << int{Qt::Key_Enter};
+    QTest::newRow("Space") << int{Qt::Key_Space};
+}
+
+// The farewell window comes up active when the chart closes, with the focus on "Close".
+void ShutdownTest::farewellKeysPressClose() {
+    QFETCH(int, key);
+
+    Program program;
+    program.showChart();
+    program.registry.window(WindowKind::Elemra)->close();
+    const auto* close = program.control<QPushButton>(WindowKind::Thankyou, "Command1");
+    QTRY_COMPARE(QApplication::focusWidget(), close);
+
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+
     QCOMPARE(program.endCalls, QList<int>{0});
 }
 

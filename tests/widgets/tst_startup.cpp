@@ -168,6 +168,7 @@ void StartupTest::okkayPutsTheWelcomeAway_data() {
     QTest::newRow("click") << false << false;
     QTest::newRow("Enter key") << true << false;
     QTest::newRow("click after the chart was closed") << false << true;
+    QTest::newRow("Enter key after the chart was closed") << true << true;
 }
 
 void StartupTest::okkayPutsTheWelcomeAway() {
@@ -192,12 +193,18 @@ void StartupTest::okkayPutsTheWelcomeAway() {
     }
 
     QTRY_COMPARE(registry().state(WindowKind::welcomesplash), State::Hidden);
+    QVERIFY(program_->endCalls.isEmpty());
+    if (chartClosedFirst) {
+        // The farewell window that closing the chart brought stays for the user to answer.
+        QCOMPARE(program_->visibleWindows(), QStringList{"Thankyou"});
+        QCOMPARE(registry().state(WindowKind::Elemra), State::Created);
+        return;
+    }
+    // Brought forward as it was.
     QCOMPARE(registry().state(WindowKind::Elemra), State::Visible);
     QTRY_COMPARE(QApplication::activeWindow(), registry().window(WindowKind::Elemra));
-    // Brought forward as it was, or loaded afresh after it had been closed.
     QCOMPARE(program_->control<QLineEdit>(WindowKind::Elemra, "se")->text(),
-             chartClosedFirst ? QString() : QStringLiteral("Sodium"));
-    QVERIFY(program_->endCalls.isEmpty());
+             QStringLiteral("Sodium"));
 }
 
 QTEST_MAIN(StartupTest)

@@ -3,6 +3,8 @@
 
   screen_reader.py focused NAME     waits until the cell NAME is focused
   screen_reader.py press NAME       performs the press action of the table cell NAME
+  screen_reader.py press-button NAME  performs the press action of the button NAME; the call
+                                    must return within a second, whatever the press opens
   screen_reader.py values WINDOW    prints "name=text" for each editable text in WINDOW
   screen_reader.py hears NAME KEY   types KEY and waits to be told that the cell NAME is focused
 """
@@ -11,7 +13,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 DEADLINE_SECONDS = 20
 PROGRAM = "Elemra"
@@ -65,6 +67,18 @@ def press(name):
     action.doAction(0)
 
 
+def press_button(name):
+    found = poll(f"the button {name!r}", lambda: find(
+        program(), lambda a: a is not None and a.name.startswith(name)
+        and a.getRole() == pyatspi.ROLE_PUSH_BUTTON))
+    action = found.queryAction()
+    Atspi.set_timeout(1000, -1)
+    try:
+        action.doAction(0)
+    except Exception as error:  # the call's own timeout
+        sys.exit(f"FAIL: pressing {name!r} got no answer within a second: {error}")
+
+
 def values(title):
     def look():
         # A top-level window: a frame, or a filler where it keeps off the task bar.
@@ -110,4 +124,5 @@ def hears(name, key):
 
 if __name__ == "__main__":
     command, arguments = sys.argv[1], sys.argv[2:]
-    {"focused": focused, "press": press, "values": values, "hears": hears}[command](*arguments)
+    {"focused": focused, "press": press, "press-button": press_button, "values": values,
+     "hears": hears}[command](*arguments)

@@ -11,18 +11,6 @@ shots=${4:-}
 # shellcheck source=tests/x11/x11_session.sh
 source "$(dirname "$0")/x11_session.sh"
 
-# The outer rectangle of window $1, its frame included, lies on the screen.
-expect_on_screen() {
-    local left top width height fl fr ft fb
-    read -r left top width height <<<"$(geometry_of "$1")"
-    read -r fl fr ft fb <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-    fl=${fl:-0} fr=${fr:-0} ft=${ft:-0} fb=${fb:-0}
-    if ((left - fl < 0 || top - ft < 0 || left + width + fr > x11_screen_width ||
-        top + height + fb > x11_screen_height)); then
-        fail "window $1 stands at $((left - fl)),$((top - ft)) with $((width + fl + fr))x$((height + ft + fb)) outside the ${x11_screen_width}x$x11_screen_height screen"
-    fi
-}
-
 shoot() {
     [[ -z "$shots" ]] || import -window root "$shots/${x11_screen_width}x${x11_screen_height}@$scale-$1.png"
 }

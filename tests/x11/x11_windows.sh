@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2154 # the screen size is set in x11_session.sh
+# shellcheck shell=bash disable=SC2154 # the titles and the session come from x11_session.sh
 # Sourced through x11_session.sh: the program's windows as the window manager shows them, and
 # real mouse and keyboard input through the XTEST extension. Windows are found through
 # openbox's client list and xprop, geometry comes from xwininfo: xdotool's search walks the
@@ -97,22 +97,48 @@ expect_client_origin() {
     [[ "$left,$top" == "$2" ]] || fail "window $1 has its client area at $left,$top, not $2"
 }
 
+# The frame that the window manager draws around window $1: "LEFT RIGHT TOP BOTTOM".
+frame_of() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    echo "${extents:-0 0 0 0}"
+}
+
 # The outer rectangle (frame included) of window $1 stands in the middle of the screen. A
 # window's frame is known only once it is mapped, so the program centres with the frame of a
 # window already on screen; openbox gives resizable windows a 4-pixel taller frame than fixed
-# ones, which moves them 2 pixels off.
-expect_centred() {
-    local left top width height frame
+# ones, which moves them 2 pixels off. centred answers; expect_centred fails the scenario.
+centred() {
+    local left top width height fl fr ft fb screen_width screen_height
     read -r left top width height <<<"$(geometry_of "$1")"
-    frame=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    local fl fr ft fb
-    read -r fl fr ft fb <<<"$frame"
-    local outer_left=$((left - fl)) outer_top=$((top - ft))
-    local want_left=$(((x11_screen_width - (width + fl + fr)) / 2))
-    local want_top=$(((x11_screen_height - (height + ft + fb)) / 2))
-    if ((outer_left < want_left - 2 || outer_left > want_left + 2 || outer_top < want_top - 2 ||
-        outer_top > want_top + 2)); then
-        fail "window $1 stands at $outer_left,$outer_top, not centred at $want_left,$want_top"
+    read -r fl fr ft fb <<<"$(frame_of "$1")"
+    read -r screen_width screen_height <<<"$(screen_size)"
+    local off_left=$((left - fl - (screen_width - (width + fl + fr)) / 2))
+    local off_top=$((top - ft - (screen_height - (height + ft + fb)) / 2))
+    ((off_left >= -2 && off_left <= 2 && off_top >= -2 && off_top <= 2))
+}
+
+expect_centred() {
+    centred "$1" || fail "window $1 at $(geometry_of "$1") is not centred on the $(screen_size | tr ' ' x) screen"
+}
+
+# The outer rectangle of window $1, its frame with the title bar and close box included, lies
+# on the screen. on_screen answers; expect_on_screen fails the scenario where it does not.
+on_screen() {
+    local left top width height fl fr ft fb screen_width screen_height
+    read -r left top width height <<<"$(geometry_of "$1")"
+    read -r fl fr ft fb <<<"$(frame_of "$1")"
+    read -r screen_width screen_height <<<"$(screen_size)"
+    ((left - fl >= 0 && top - ft >= 0 && left + width + fr <= screen_width &&
+        top + height + fb <= screen_height))
+}
+
+expect_on_screen() {
+    if ! on_screen "$1"; then
+        local left top width height fl fr ft fb
+        read -r left top width height <<<"$(geometry_of "$1")"
+        read -r fl fr ft fb <<<"$(frame_of "$1")"
+        fail "window $1 stands at $((left - fl)),$((top - ft)) with $((width + fl + fr))x$((height + ft + fb)) outside the $(screen_size | tr ' ' x) screen"
     fi
 }
 

@@ -5,7 +5,7 @@
 #include <QRadialGradient>
 #include <array>
 
-#include "chart_layout.h"
+#include "chart_geometry.h"
 #include "element_cell.h"
 #include "fonts.h"
 
@@ -218,10 +218,10 @@ void paintChart(QPainter& painter, QSize size) {
     paintSearchBlock(painter, layout.searchBlock);
     paintKey(painter, layout);
     for (int n = 1; n <= ElementCatalogue::count(); ++n) {
-        const int row = chartPlace(n).row;
-        const QColor accent = row == kLanthanideRow ? colour::kLanthanides
-                              : row == kActinideRow ? colour::kActinides
-                                                    : QColor();
+        const int row = chart::cellOf(n).row;
+        const QColor accent = row == chart::kLanthanideRow ? colour::kLanthanides
+                              : row == chart::kActinideRow ? colour::kActinides
+                                                           : QColor();
         drawElementCell(painter, layout.cells[n - 1], ElementCatalogue::record(n), accent);
     }
     paintSeries(painter, layout);

@@ -5,69 +5,55 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
-#include <algorithm>
-#include <array>
-#include <iterator>
-#include <vector>
+#include <map>
+#include <string_view>
 
 #include "canvas.h"
 #include "card_pictures.h"
 #include "chart_picture.h"
+#include "element_cell.h"
 #include "fonts.h"
 #include "icons.h"
+#include "picture_files.h"
 #include "splash_pictures.h"
 
 namespace {
 
+using artwork::Format;
 using artwork::Painting;
+using artwork::PictureFile;
+using artwork::toQString;
 
-enum class Kind { Jpeg, IndexedPng };
-
-struct Picture {
-    QString path;  // below the assets folder, without the extension
-    QSize size;
-    Painting paint;
-    Kind kind;
-    bool twiceSize;  // also written at twice the size, "@2x" before the extension
-};
-
-std::vector<Picture> pictures() {
-    std::vector<Picture> list{
-        {"chart", {1024, 728}, artwork::paintChart, Kind::Jpeg, true},
-        {"splash_background", {640, 400}, artwork::paintSplashBackground, Kind::Jpeg, true},
-        {"splash_logo", {1001, 695}, artwork::paintSplashLogo, Kind::Jpeg, true},
-        {"welcome", {314, 218}, artwork::paintWelcome, Kind::Jpeg, true},
-        {"element_background", {314, 211}, artwork::paintElementBackground, Kind::Jpeg, true},
-        {"thankyou", {314, 223}, artwork::paintThankYou, Kind::Jpeg, true},
-        {"chart_icon", {32, 32}, artwork::paintCellIcon, Kind::IndexedPng, true},
-        {"farewell_icon_16", {16, 16}, artwork::paintFarewellIcon, Kind::IndexedPng, true},
-        {"farewell_icon_32", {32, 32}, artwork::paintFarewellIcon, Kind::IndexedPng, true},
+Painting paintingOf(const PictureFile& file) {
+    static const std::map<std::string_view, Painting> kPaintings{
+        {"chart", artwork::paintChart},
+        {"splash_background", artwork::paintSplashBackground},
+        {"splash_logo", artwork::paintSplashLogo},
+        {"welcome", artwork::paintWelcome},
+        {"element_background", artwork::paintElementBackground},
+        {"thankyou", artwork::paintThankYou},
+        {"chart_icon", artwork::paintCellIcon},
+        {"farewell_icon_16", artwork::paintFarewellIcon},
+        {"farewell_icon_32", artwork::paintFarewellIcon},
     };
-    constexpr std::array kThemeSizes{16, 32, 64, 128, 256};
-    std::ranges::transform(kThemeSizes, std::back_inserter(list), [](int side) {
-        return Picture{QStringLiteral("icons/hicolor/%1x%1/apps/org.quillmere.Elemra").arg(side),
-                       {side, side},
-                       artwork::paintCellIcon,
-                       Kind::IndexedPng,
-                       false};
-    });
-    return list;
+    const auto found = kPaintings.find(file.path);
+    // The theme's application icons are the chart icon in every size.
+    return found != kPaintings.end() ? found->second : artwork::paintCellIcon;
 }
 
-bool write(const Picture& picture, const QDir& assets, int scale) {
-    const QString suffix =
-        picture.kind == Kind::Jpeg ? QStringLiteral(".jpg") : QStringLiteral(".png");
+bool write(const PictureFile& file, const QDir& assets, int scale) {
     const QString path =
-        assets.filePath(picture.path + (scale == 1 ? QString() : QStringLiteral("@2x")) + suffix);
+        assets.filePath(toQString(file.path) + (scale == 1 ? QString() : QStringLiteral("@2x")) +
+                        toQString(artwork::extensionOf(file.format)));
     if (!QDir().mkpath(QFileInfo(path).path())) {
         return false;
     }
-    if (picture.kind == Kind::Jpeg) {
-        return artwork::writeJpeg(artwork::render(picture.size, scale, picture.paint), path);
+    const QSize size(file.width, file.height);
+    if (file.format == Format::Jpeg) {
+        return artwork::writeJpeg(artwork::render(size, scale, paintingOf(file)), path);
     }
     return artwork::writeIndexedPng(
-        artwork::render(picture.size, scale, picture.paint, artwork::Transparency::Transparent),
-        path);
+        artwork::render(size, scale, paintingOf(file), artwork::Transparency::Transparent), path);
 }
 
 }  // namespace
@@ -89,13 +75,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QDir assets(arguments.at(1));
-    for (const Picture& picture : pictures()) {
+    for (const PictureFile& file : artwork::kPictureFiles) {
         for (const int scale : {1, 2}) {
-            if (scale == 2 && !picture.twiceSize) {
+            if (scale == 2 && !file.twiceSize) {
                 continue;
             }
-            if (!write(picture, assets, scale)) {
-                err << "cannot write " << picture.path << " into " << assets.path() << '\n';
+            if (!write(file, assets, scale)) {
+                err << "cannot write " << toQString(file.path) << " into " << assets.path() << '\n';
                 return 1;
             }
         }

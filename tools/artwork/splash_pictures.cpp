@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-#include "chart_layout.h"
+#include "chart_geometry.h"
 #include "element_cell.h"
 #include "fonts.h"
 #include "motifs.h"
@@ -15,8 +15,8 @@ using elements::ElementCatalogue;
 
 // Colours of the poster's blocks: s, p, d and f.
 QColor blockColour(int number) {
-    const ChartPlace place = chartPlace(number);
-    if (place.row >= kLanthanideRow) {
+    const chart::ChartCell place = chart::cellOf(number);
+    if (place.row >= chart::kLanthanideRow) {
         return {0x2e, 0xd1, 0xa2};
     }
     if (place.column <= 2 || number == 2) {
@@ -66,8 +66,8 @@ void paintSplashLogo(QPainter& painter, QSize size) {
     const QFont symbolFont = font(Face::Sans, cell * 0.42, true);
     const QFont numberFont = font(Face::Sans, cell * 0.2, true);
     for (int n = 1; n <= ElementCatalogue::count(); ++n) {
-        const ChartPlace place = chartPlace(n);
-        const bool series = place.row >= kLanthanideRow;
+        const chart::ChartCell place = chart::cellOf(n);
+        const bool series = place.row >= chart::kLanthanideRow;
         const qreal x = margin + (series ? place.column + 2 : place.column - 1) * pitch;
         const qreal y = top + (place.row - 1) * pitch + (series ? seriesGap : 0);
         const QRectF box(x + (pitch - cell) / 2, y + (pitch - cell) / 2, cell, cell);

@@ -1,4 +1,4 @@
-#include "chart_layout.h"
+#include "chart_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,8 +94,8 @@ std::map<int, Span> partOf(const std::map<int, Span>& spans, int from, int to) {
     return {spans.lower_bound(from), spans.lower_bound(to)};
 }
 
-int columnKey(const ChartPlace& place) {
-    return place.row < kLanthanideRow ? place.column : kSeriesColumn + place.column;
+int columnKey(const chart::ChartCell& place) {
+    return place.row < chart::kLanthanideRow ? place.column : kSeriesColumn + place.column;
 }
 
 // Every item along one axis gets the length of the narrowest span of its kind, less a pixel
@@ -116,18 +116,12 @@ std::map<int, int> commonLengths(const std::map<int, Span>& spans, auto&& kindOf
 
 }  // namespace
 
-ChartPlace chartPlace(int number) {
-    const chart::ElementRegion& region =
-        chart::kElementRegions.at(static_cast<std::size_t>(number - 1));
-    return {region.chartRow, region.column};
-}
-
 ChartLayout chartLayout() {
-    const auto regions = chart::elementRegions();
+    const auto regions = chart::elementTargets();
     std::map<int, Span> rows;
     std::map<int, Span> columns;
     for (int n = 1; n <= kCount; ++n) {
-        const ChartPlace place = chartPlace(n);
+        const chart::ChartCell place = chart::cellOf(n);
         const QRect r = reachablePart(regions[static_cast<std::size_t>(n - 1)].name);
         rows[place.row].narrowTo(r.top(), r.bottom());
         columns[columnKey(place)].narrowTo(r.left(), r.right());
@@ -135,18 +129,18 @@ ChartLayout chartLayout() {
 
     // The last period's cells are shorter than the rest, so rows are alike within their kind
     // (the upper six periods, the last one, the two series) rather than all alike.
-    const std::map<int, int> heights =
-        commonLengths(rows, [](int row) { return row < 7 ? 0 : std::min(row, kLanthanideRow); });
+    const std::map<int, int> heights = commonLengths(
+        rows, [](int row) { return row < 7 ? 0 : std::min(row, chart::kLanthanideRow); });
     const std::map<int, int> widths =
         commonLengths(columns, [](int key) { return key < kSeriesColumn ? 0 : 1; });
-    std::map<int, int> tops = spread(partOf(rows, 1, kLanthanideRow), heights);
-    tops.merge(spread(partOf(rows, kLanthanideRow, kSeriesColumn), heights));
+    std::map<int, int> tops = spread(partOf(rows, 1, chart::kLanthanideRow), heights);
+    tops.merge(spread(partOf(rows, chart::kLanthanideRow, kSeriesColumn), heights));
     std::map<int, int> lefts = spread(partOf(columns, 1, kSeriesColumn), widths);
     lefts.merge(spread(partOf(columns, kSeriesColumn, 2 * kSeriesColumn), widths));
 
     ChartLayout layout;
     for (int n = 1; n <= kCount; ++n) {
-        const ChartPlace place = chartPlace(n);
+        const chart::ChartCell place = chart::cellOf(n);
         const int key = columnKey(place);
         layout.cells[n - 1] =
             QRect(lefts.at(key), tops.at(place.row), widths.at(key), heights.at(place.row));

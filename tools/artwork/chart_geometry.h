@@ -3,21 +3,10 @@
 #include <QRect>
 #include <array>
 
-#include "chart/chart_layout.h"
+#include "chart/chart_moves.h"
 #include "elements/element_catalogue.h"
 
 namespace artwork {
-
-// Where an element stands on the chart: periods 1 to 7 are rows 1 to 7, then the lanthanide
-// and actinide rows; the column is the group, or the place within a series (1 to 15).
-struct ChartPlace {
-    int row;
-    int column;
-};
-using chart::kActinideRow;
-using chart::kLanthanideRow;
-
-ChartPlace chartPlace(int number);
 
 // The picture's geometry in pixels, every piece derived from the chart's click regions so
 // that each drawn cell lies inside the region that takes its clicks and touches no other.
