@@ -78,16 +78,27 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
 
 void Label::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (borderStyle_ == 0) {
+    if (borderStyle_ == 0 && !hasFocus()) {
         return;
     }
-    // A one-pixel frame along the whole rectangle, in a colour that stands out on any cell.
     QPainter painter(this);
-    painter.setPen(QPen(QColor(0, 0, 0), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(QPen(QColor(255, 255, 255), 1));
-    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    if (borderStyle_ != 0) {
+        // A one-pixel frame along the whole rectangle, in a colour that stands out on any cell.
+        painter.setPen(QPen(QColor(0, 0, 0), 1));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(QPen(QColor(255, 255, 255), 1));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+    if (hasFocus()) {
+        // A label that Tab reaches shows where the keyboard is: a dotted line, black on white
+        // so that it shows on any picture, inside the selection frame's two pixels.
+        const QRect inner = rect().adjusted(2, 2, -3, -3);
+        painter.setPen(QPen(QColor(255, 255, 255), 1));
+        painter.drawRect(inner);
+        painter.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        painter.drawRect(inner);
+    }
 }
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -123,13 +124,19 @@ void ChartWindowTest::visibleControls() {
 }
 
 // Tab goes from the picture through the regions that open something (the series boxes, then
-// the legend) to the search box and its button, and round.
+// the legend) to the search box and its button, and round. A region shows that it has the
+// focus: it looks otherwise once the focus has moved on.
 void ChartWindowTest::tabGoesThroughTheRegionsThenTheSearch() {
     QTRY_COMPARE(QApplication::activeWindow(), chart());
     QTRY_COMPARE(QApplication::focusWidget(), pictureBox());
     for (const char* next : {"Label110", "Label111", "state", "se", "search", "Picture1"}) {
+        QWidget* left = QApplication::focusWidget();
+        const QImage withFocus = left->grab().toImage();
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        if (qobject_cast<ui::Label*>(left) != nullptr) {
+            QVERIFY2(left->grab().toImage() != withFocus, qPrintable(left->objectName()));
+        }
     }
 }
 
