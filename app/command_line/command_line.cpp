@@ -1,0 +1,270 @@
+#include "app/command_line/command_line.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "app/info/application_info.h"
+#include "elements/element_catalogue.h"
+#include "search/search_table.h"
+
+namespace app {
+namespace {
+
+using elements::ElementCatalogue;
+
+constexpr std::string_view kUsage =
+    "Usage: elemra [OPTION]\n"
+    "Without an option, shows the chart of the elements.\n"
+    "\n"
+    "  -h, --help            show this help and end\n"
+    "  -v, --version         show the version and licence and end\n"
+    "  -e, --element TEXT    show the element that TEXT names (a symbol, a name as the search\n"
+    "                        box accepts it, or an atomic number from 1 to 109) and end\n"
+    "  -l, --list            show every element as CSV and end\n"
+    "\n"
+    "Qt's own options, such as -platform NAME and -display NAME, are also accepted.\n";
+
+// Qt's options that the program passes on to QApplication, and whether each takes a value.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr auto kQtOptions = std::to_array<QtOption>({
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"display", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"session", true},
+    {"name", true},
+    {"visual", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+});
+
+// The texts echoed in a message are a user's typing; anything else is described, so that a
+// long paste or terminal control codes never reach the terminal.
+constexpr std::size_t kLongestEchoed = 64;
+
+// Well-formed UTF-8 as Unicode defines it: no overlong forms, no surrogates, nothing past
+// U+10FFFF. The bounds of each sequence's second byte rule out all three.
+bool isValidUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80) {
+            ++at;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : low;
+            high = lead == 0xED ? 0x9F : high;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : low;
+            high = lead == 0xF4 ? 0x8F : high;
+        } else {
+            return false;
+        }
+        if (at + length > text.size()) {
+            return false;
+        }
+        for (std::size_t next = 1; next < length; ++next) {
+            const auto byte = static_cast<unsigned char>(text[at + next]);
+            if (byte < (next == 1 ? low : 0x80) || byte > (next == 1 ? high : 0xBF)) {
+                return false;
+            }
+        }
+        at += length;
+    }
+    return true;
+}
+
+std::string described(std::string_view text) {
+    if (text.size() > kLongestEchoed) {
+        return "a text of " + std::to_string(text.size()) + " bytes";
+    }
+    if (!isValidUtf8(text)) {
+        return "a text that is not valid UTF-8";
+    }
+    if (std::ranges::any_of(
+            text, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; })) {
+        return "a text with control characters";
+    }
+    return "\"" + std::string(text) + "\"";
+}
+
+CommandLineAnswer usageError(const std::string& problem) {
+    return {2, {}, "elemra: " + problem + "\n" + std::string(kUsage)};
+}
+
+// The element that `text` names: whatever the search accepts, or an atomic number written in
+// plain decimal digits. 0 where neither.
+int elementNamed(std::string_view text) {
+    if (const int found = search::findElement(text); found != 0) {
+        return found;
+    }
+    if (text.empty() || text.size() > 3 ||
+        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        return 0;
+    }
+    int number = 0;
+    for (const char digit : text) {
+        number = number * 10 + (digit - '0');
+    }
+    if (!ElementCatalogue::isElementNumber(number) ||
+        ElementCatalogue::record(number).numberText != text) {
+        return 0;
+    }
+    return number;
+}
+
+CommandLineAnswer elementAnswer(std::string_view text) {
+    const int number = elementNamed(text);
+    if (number == 0) {
+        return {1, {}, "elemra: no element is named " + described(text) + "\n"};
+    }
+    const auto& record = ElementCatalogue::record(number);
+    std::string out;
+    for (const auto& [label, value] : std::to_array<std::pair<std::string_view, std::string_view>>(
+             {{"Name", record.name},
+              {"Symbol", record.symbol},
+              {"Number", record.numberText},
+              {"Mass", record.massText},
+              {"State", record.stateText}})) {
+        out.append(label).append(": ").append(value).append("\n");
+    }
+    return {0, out, {}};
+}
+
+// A CSV field, quoted where it holds a separator, a quote or a line end.
+void appendField(std::string& out, std::string_view field) {
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.append(field);
+        return;
+    }
+    out.push_back('"');
+    for (const char c : field) {
+        if (c == '"') {
+            out.push_back('"');
+        }
+        out.push_back(c);
+    }
+    out.push_back('"');
+}
+
+CommandLineAnswer listAnswer() {
+    std::string out = "number,symbol,name,mass,state\n";
+    for (int number = 1; number <= ElementCatalogue::count(); ++number) {
+        const auto& record = ElementCatalogue::record(number);
+        for (const std::string_view field :
+             {record.numberText, record.symbol, record.name, record.massText}) {
+            appendField(out, field);
+            out.push_back(',');
+        }
+        appendField(out, record.stateText);
+        out.push_back('\n');
+    }
+    return {0, out, {}};
+}
+
+CommandLineAnswer versionAnswer() {
+    return {0,
+            std::string(ApplicationInfo::title) + " " + ELEMRA_VERSION_STRING +
+                "\nLicense GPL-3.0-or-later\n",
+            {}};
+}
+
+enum class Action { startProgram, help, version, element, list };
+
+struct LongOption {
+    std::string_view shortName;
+    std::string_view longName;
+    Action action;
+};
+constexpr auto kOptions = std::to_array<LongOption>({
+    {"-h", "--help", Action::help},
+    {"-v", "--version", Action::version},
+    {"-e", "--element", Action::element},
+    {"-l", "--list", Action::list},
+});
+
+}  // namespace
+
+std::optional<CommandLineAnswer> answerCommandLine(std::span<const std::string_view> arguments) {
+    Action action = Action::startProgram;
+    std::string_view elementText;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        std::string_view argument = arguments[at];
+        std::optional<std::string_view> attached;  // the value after '=' in --element=TEXT
+        if (const auto equals = argument.find('=');
+            argument.starts_with("--") && equals != std::string_view::npos) {
+            attached = argument.substr(equals + 1);
+            argument = argument.substr(0, equals);
+        }
+        const auto* const option = std::ranges::find_if(kOptions, [argument](const auto& o) {
+            return argument == o.shortName || argument == o.longName;
+        });
+        if (option != kOptions.end()) {
+            if (action != Action::startProgram) {
+                return usageError("give only one of --help, --version, --element and --list");
+            }
+            action = option->action;
+            if (action == Action::element) {
+                if (attached) {
+                    elementText = *attached;
+                } else if (at + 1 < arguments.size()) {
+                    elementText = arguments[++at];
+                } else {
+                    return usageError("--element needs a symbol, name or atomic number");
+                }
+            } else if (attached) {
+                return usageError(std::string(option->longName) + " takes no value");
+            }
+            continue;
+        }
+        std::string_view qtName = argument;
+        qtName.remove_prefix(qtName.starts_with("--") ? 2 : qtName.starts_with("-") ? 1 : 0);
+        const auto* const qtOption =
+            std::ranges::find_if(kQtOptions, [qtName](const auto& o) { return o.name == qtName; });
+        if (qtName.size() == argument.size() || qtOption == kQtOptions.end()) {
+            return usageError("unknown argument " + described(arguments[at]));
+        }
+        if (qtOption->takesValue && !attached && ++at == arguments.size()) {
+            return usageError(std::string(arguments[at - 1]) + " needs a value");
+        }
+    }
+    switch (action) {
+        case Action::startProgram:
+            return std::nullopt;
+        case Action::help:
+            return CommandLineAnswer{0, std::string(kUsage), {}};
+        case Action::version:
+            return versionAnswer();
+        case Action::element:
+            return elementAnswer(elementText);
+        case Action::list:
+            return listAnswer();
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The program's printing options answer before any display is looked for: with no display
+# set, each row's arguments end with its status and print its first line where it says.
+# Usage: command_line.sh PROGRAM
+set -uo pipefail
+program=$1
+failures=0
+# status, stream (out or err), first line, arguments...
+check() {
+    local status=$1 stream=$2 first=$3
+    shift 3
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" \
+        >/tmp/command_line.$$.out 2>/tmp/command_line.$$.err
+    local given=$?
+    local line
+    line=$(head -n 1 "/tmp/command_line.$$.$stream")
+    if [[ $given -ne $status || $line != "$first" ]]; then
+        echo "FAIL: $1: status $given (expected $status), $stream '$line' (expected '$first')" >&2
+        failures=$((failures + 1))
+    fi
+}
+trap 'rm -f /tmp/command_line.$$.out /tmp/command_line.$$.err' EXIT
+
+check 0 out "Usage: elemra [OPTION]" --help
+check 0 out "Elemra 1.2.0.1" --version
+check 0 out "Name: Sodium" --element Na
+check 0 out "number,symbol,name,mass,state" --list
+check 1 err 'elemra: no element is named "Xx"' --element Xx
+check 2 err 'elemra: unknown argument "--bogus"' --bogus
+check 1 err "elemra: no element is named a text of 1048576 bytes" \
+    --element "$(head -c 1048576 /dev/zero | tr '\0' N)"
+check 1 err "elemra: no element is named a text that is not valid UTF-8" --element $'\xff\xfe'
+check 2 err "elemra: unknown argument a text with control characters" $'\x1b]0;x\x07'
+((failures == 0)) && echo PASS
