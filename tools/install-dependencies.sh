@@ -12,7 +12,7 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
 tests=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
        libclang-rt-14-dev libbenchmark-dev desktop-file-utils appstream
        binutils-mingw-w64-x86-64 dpkg-dev file at-spi2-core dbus-daemon
-       python3-pyatspi weston xwayland qt6-wayland libweston-10-dev qt6ct reuse orca bodr
+       python3-pyatspi lintian weston xwayland qt6-wayland libweston-10-dev qt6ct reuse orca bodr
        xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
        # the artwork generator's faces, and a theme test's
        fonts-liberation fonts-urw-base35 fonts-dejavu-core)

@@ -28,3 +28,16 @@ finish() {
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+
+# Builds the Debian package from the build directory $1 with CPack into the scratch
+# directory, and sets `deb` to its path.
+build_deb() {
+    cpack -G DEB --config "$1/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+        { cat "$scratch/cpack.log"; exit 1; }
+    local debs=("$scratch"/out/*.deb)
+    if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
+        fail "expected one package, found: ${debs[*]}"
+        finish
+    fi
+    deb=${debs[0]}
+}

@@ -1,36 +1,37 @@
 #!/usr/bin/env bash
 # CPack builds the Debian package; unpacked into a scratch root, it depends only on the
-# libraries the program links (Qt's and libxcb), holds the files where its desktop entry
-# and metainfo say they are, and carries the program's licence and each built-in font's.
+# libraries the program links, as dpkg-shlibdeps found them, holds the files where its
+# desktop entry and metainfo say they are, and carries the program's licence and each
+# built-in font's.
 # Arguments: build directory, package name, version.
 source "$(dirname "$0")/common.sh"
-require_tools cpack dpkg-deb file readelf
+require_tools cpack dpkg-deb dpkg-shlibdeps file readelf
 build=$1
 package=$2
 version=$3
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-    { cat "$scratch/cpack.log"; exit 1; }
-debs=("$scratch"/out/*.deb)
-if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
-    fail "expected one package, found: ${debs[*]}"
-    finish
-fi
-deb=${debs[0]}
+build_deb "$build"
 
 expect_equal "Package" "$(dpkg-deb -f "$deb" Package)" "$package"
 expect_equal "Version" "$(dpkg-deb -f "$deb" Version)" "$version"
-IFS=',' read -ra depends <<<"$(dpkg-deb -f "$deb" Depends)"
-for dependency in "${depends[@]}"; do
-    if ! [[ "$dependency" =~ ^\ *(libqt6[a-z]+6|libxcb1)(\ \(.*\))?$ ]]; then
-        fail "dependency '$dependency' is not a runtime library that the program links"
+# dpkg-shlibdeps computed the list from what the executable links: the C library among them,
+# and nothing that is not a shared library's package.
+depends=$(dpkg-deb -f "$deb" Depends)
+if ! [[ ", $depends," =~ ,\ libc6\ \(\>=\ [0-9.]+\), ]]; then
+    fail "Depends does not name the C library at a version: $depends"
+fi
+library_package='^ *lib[a-z0-9.+-]+( \([<>=]+ [^)]+\))?$'
+IFS=',' read -ra dependencies <<<"$depends"
+for dependency in "${dependencies[@]}"; do
+    if ! [[ "$dependency" =~ $library_package ]]; then
+        fail "dependency '$dependency' is not a shared library's package"
     fi
 done
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 while read -r path; do
-    if ! [[ "$path" =~ ^usr/(bin|share/applications|share/metainfo|share/icons/hicolor|share/doc/$package)/ ]]; then
+    if ! [[ "$path" =~ ^usr/(bin|share/applications|share/metainfo|share/icons/hicolor|share/doc/$package|share/man/man1|share/bash-completion/completions)/ ]]; then
         fail "unexpected file in the package: $path"
     fi
 done < <(cd "$root" && find . -type f -printf '%P\n')
