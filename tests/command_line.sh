@@ -27,8 +27,11 @@ check 0 out "Name: Sodium" --element Na
 check 0 out "number,symbol,name,mass,state" --list
 check 1 err 'elemra: no element is named "Xx"' --element Xx
 check 2 err 'elemra: unknown argument "--bogus"' --bogus
-check 1 err "elemra: no element is named a text of 1048576 bytes" \
-    --element "$(head -c 1048576 /dev/zero | tr '\0' N)"
+# Linux passes one argument of at most 128 KiB, so a 1 MiB paste arrives as several.
+long=$(head -c 131071 /dev/zero | tr '\0' N)
+check 1 err "elemra: no element is named a text of 131071 bytes" --element "$long"
+mapfile -t pieces < <(for _ in {1..16}; do head -c 65535 /dev/zero | tr '\0' N; echo; done)
+check 2 err "elemra: unknown argument a text of 65535 bytes" --element Na "${pieces[@]}"
 check 1 err "elemra: no element is named a text that is not valid UTF-8" --element $'\xff\xfe'
 check 2 err "elemra: unknown argument a text with control characters" $'\x1b]0;x\x07'
 ((failures == 0)) && echo PASS

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <string>
 
@@ -127,9 +128,7 @@ int elementNamed(std::string_view text) {
         return 0;
     }
     int number = 0;
-    for (const char digit : text) {
-        number = number * 10 + (digit - '0');
-    }
+    std::from_chars(text.data(), text.data() + text.size(), number);
     if (!ElementCatalogue::isElementNumber(number) ||
         ElementCatalogue::record(number).numberText != text) {
         return 0;
