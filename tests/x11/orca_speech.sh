@@ -25,7 +25,16 @@ orca_log="$session_dir/orca.log"
 # would hold back what it said): `script` gives it one and copies it to the log as it comes.
 # Orca runs once for each user: where another is running (the user's own, say), this one does
 # not start and the scenario is skipped, rather than replacing it.
-script --quiet --flush --command "orca --disable speech --debug-file=/dev/tty" \
+# An Orca that an earlier scenario stopped may still be on its way out: it is given the usual
+# wait to go.
+no_other_orca() {
+    ! pgrep -x -u "$(id -u)" orca >/dev/null
+}
+deadline=$((SECONDS + end_to_end_wait_seconds))
+until no_other_orca || ((SECONDS >= deadline)); do
+    sleep 0.1
+done
+script --quiet --flush --command "exec orca --disable speech --debug-file=/dev/tty" \
     "$orca_log" </dev/null >/dev/null 2>&1 &
 orca_pid=$!
 helpers+=("$orca_pid")
@@ -37,6 +46,19 @@ orca_ready() {
     grep -q "ORCA: Initialized" "$orca_log" 2>/dev/null
 }
 poll "Orca to start" orca_ready
+
+# Orca runs under `script`, so the session's own cleanup does not wait for it: this scenario
+# stops it and waits until it has gone, so that the next scenario's Orca can start.
+orca_process=$(ps -o pid= --ppid "$orca_pid" | head -n 1)
+stop_orca() {
+    [[ -n "$orca_process" ]] || return 0
+    kill "$orca_process" 2>/dev/null || true
+    local deadline=$((SECONDS + end_to_end_wait_seconds))
+    while kill -0 "$orca_process" 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.1
+    done
+}
+trap 'status=$?; stop_orca; (exit "$status"); session_cleanup' EXIT
 
 # A failure shows what Orca said last. ELEMRA_ORCA_LOG=FILE keeps Orca's whole log, pass or fail.
 keep_log() {
