@@ -1,5 +1,6 @@
 #include "ui/convert.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QResource>
@@ -131,6 +132,22 @@ QFont toQFont(const FontDesign& design) {
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString translated(std::string_view context, std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    // Both views may lack the closing NUL that translate() reads up to.
+    return QCoreApplication::translate(std::string(context).c_str(), std::string(text).c_str());
+}
+
+std::string translatedUtf8(std::string_view context, std::string_view text) {
+    return translated(context, text).toStdString();
+}
+
+QString translated(const WindowDesign& design, std::string_view text) {
+    return translated(design.textContext.empty() ? design.name : design.textContext, text);
 }
 
 }  // namespace ui
