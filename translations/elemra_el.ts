@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Element name or symbol to search for</source>
-        <translation>Όνομα ή σύμβολο του στοιχείου που αναζητάτε</translation>
+        <translation>Όνομα ή σύμβολο στοιχείου για αναζήτηση</translation>
     </message>
     <message>
         <source>OR</source>
@@ -561,7 +561,7 @@
     <name>Thankyou</name>
     <message>
         <source>Thank You for Using Elemra...</source>
-        <translation>Ευχαριστούμε που χρησιμοποιείτε το Elemra...</translation>
+        <translation>Ευχαριστούμε για τη χρήση του Elemra...</translation>
     </message>
     <message>
         <source>Close</source>

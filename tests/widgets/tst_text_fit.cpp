@@ -1,11 +1,14 @@
 // Every text of every window fits its control with the font actually used: one line each,
-// except the search hint, which takes two; nothing clipped.
+// except the search hint, which takes two; nothing clipped. In English and in every
+// catalogue's language; the suite runs it at each scale the program supports.
 
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/language/catalogue.h"
+#include "translations/catalogue_languages.h"
 #include "ui/widgets.h"
 #include "widgets/test_support.h"
 
@@ -43,11 +46,28 @@ class TextFitTest : public QObject {
 };
 
 void TextFitTest::everyTextFits_data() {
-    test_support::addRowPerWindowKind();
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("kind");
+    std::vector<std::string_view> languages{""};
+    languages.insert(languages.end(), translations::kCatalogueLanguages.begin(),
+                     translations::kCatalogueLanguages.end());
+    for (const std::string_view code : languages) {
+        const QString language =
+            QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+        for (int i = 0; i < app::kWindowKindCount; ++i) {
+            const int n = app::elementNumberOf(static_cast<app::WindowKind>(i));
+            QTest::addRow("%s %s %d", code.empty() ? "en" : code.data(),
+                          n != 0 ? "element" : "kind", n != 0 ? n : i)
+                << language << i;
+        }
+    }
 }
 
 void TextFitTest::everyTextFits() {
+    QFETCH(QString, language);
     QFETCH(int, kind);
+    app::Catalogue catalogue(language.toStdString());
+    catalogue.install();
     test_support::Program program;
     program.registry.hide(static_cast<app::WindowKind>(kind));
     ui::FormWindow* window = program.registry.window(static_cast<app::WindowKind>(kind));
