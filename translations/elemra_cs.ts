@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>OR</source>
-        <translation>NEBO</translation>
+        <translation>ČI</translation>
     </message>
     <message>
         <source>Click on any Element to view</source>
@@ -546,15 +546,15 @@
     <name>State</name>
     <message>
         <source>Gas</source>
-        <translation>Plynné</translation>
+        <translation>Plyn</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Kapalné</translation>
+        <translation>Kapal.</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Pevné</translation>
+        <translation>Pev.</translation>
     </message>
 </context>
 <context>

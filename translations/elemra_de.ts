@@ -503,11 +503,11 @@
     </message>
     <message>
         <source>OR</source>
-        <translation>ODER</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Click on any Element to view</source>
-        <translation>Element anklicken zum Ansehen</translation>
+        <translation>Klick ein Element an</translation>
     </message>
     <message>
         <source>Type name or symbol of any Element to Search...</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>

@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Solid</source>
-        <translation>Στερεό</translation>
+        <translation>Στερ.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Κλείσιμο</translation>
+        <translation>Κλείσε</translation>
     </message>
 </context>
 <context>

@@ -550,11 +550,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Líquido</translation>
+        <translation>Líq.</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Sólido</translation>
+        <translation>Sól.</translation>
     </message>
 </context>
 <context>

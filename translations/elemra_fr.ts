@@ -550,11 +550,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Liquide</translation>
+        <translation>Liq.</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Solide</translation>
+        <translation>Sol.</translation>
     </message>
 </context>
 <context>

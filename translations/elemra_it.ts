@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Click on any Element to view</source>
-        <translation>Clicca un elemento per vederlo</translation>
+        <translation>Clicca su un elemento</translation>
     </message>
     <message>
         <source>Type name or symbol of any Element to Search...</source>
@@ -550,11 +550,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Liquido</translation>
+        <translation>Liq.</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Solido</translation>
+        <translation>Sol.</translation>
     </message>
 </context>
 <context>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Natural Solid</source>
-        <translation>Solido naturale</translation>
+        <translation>Sol. naturale</translation>
     </message>
     <message>
         <source>Liquid</source>

@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Vloeibaar</translation>
+        <translation>Vl.</translation>
     </message>
     <message>
         <source>Solid</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Man-made Solid</source>
-        <translation>Kunstmatig vast</translation>
+        <translation>Kunstm. vast</translation>
     </message>
     <message>
         <source>Gas</source>

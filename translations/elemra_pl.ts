@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>OR</source>
-        <translation>LUB</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Click on any Element to view</source>
@@ -546,7 +546,7 @@
     <name>State</name>
     <message>
         <source>Gas</source>
-        <translation>Gazowy</translation>
+        <translation>Gaz</translation>
     </message>
     <message>
         <source>Liquid</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Natural Solid</source>
-        <translation>Stały naturalny</translation>
+        <translation>Stały natur.</translation>
     </message>
     <message>
         <source>Liquid</source>

@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>Click on any Element to view</source>
-        <translation>Clique em um elemento para ver</translation>
+        <translation>Clique em um elemento</translation>
     </message>
     <message>
         <source>Type name or symbol of any Element to Search...</source>
@@ -550,11 +550,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Líquido</translation>
+        <translation>Líq.</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Sólido</translation>
+        <translation>Sól.</translation>
     </message>
 </context>
 <context>

@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>State(at room temp.)-</source>
-        <translation>Состояние (комн. темп.)-</translation>
+        <translation>Сост. (комн. темп.)-</translation>
     </message>
 </context>
 <context>
@@ -503,11 +503,11 @@
     </message>
     <message>
         <source>OR</source>
-        <translation>ИЛИ</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Click on any Element to view</source>
-        <translation>Нажмите на любой элемент</translation>
+        <translation>Нажмите на элемент</translation>
     </message>
     <message>
         <source>Type name or symbol of any Element to Search...</source>
@@ -550,11 +550,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Жидкость</translation>
+        <translation>Жидк.</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Твёрдое</translation>
+        <translation>Тв.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Natural Solid</source>
-        <translation>Твёрдое природное</translation>
+        <translation>Тв. природное</translation>
     </message>
     <message>
         <source>Liquid</source>
@@ -603,7 +603,7 @@
     </message>
     <message>
         <source>Man-made Solid</source>
-        <translation>Твёрдое искусств.</translation>
+        <translation>Тв. искусств.</translation>
     </message>
     <message>
         <source>Gas</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Okkay!!!</source>
-        <translation>Окидоки!!!</translation>
+        <translation>Окей!!!</translation>
     </message>
 </context>
 </TS>

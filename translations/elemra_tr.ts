@@ -503,11 +503,11 @@
     </message>
     <message>
         <source>OR</source>
-        <translation>YA DA</translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>Click on any Element to view</source>
-        <translation>Görmek için bir elemente tıkla</translation>
+        <translation>Görmek için elemente tıkla</translation>
     </message>
     <message>
         <source>Type name or symbol of any Element to Search...</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Okkay!!!</source>
-        <translation>Tamaaam!!!</translation>
+        <translation>Tamam!!!</translation>
     </message>
 </context>
 </TS>

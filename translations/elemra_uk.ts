@@ -503,11 +503,11 @@
     </message>
     <message>
         <source>OR</source>
-        <translation>АБО</translation>
+        <translation>ЧИ</translation>
     </message>
     <message>
         <source>Click on any Element to view</source>
-        <translation>Натисніть на будь-який елемент</translation>
+        <translation>Натисніть на елемент</translation>
     </message>
     <message>
         <source>Type name or symbol of any Element to Search...</source>
@@ -554,7 +554,7 @@
     </message>
     <message>
         <source>Solid</source>
-        <translation>Тверда</translation>
+        <translation>Тв.</translation>
     </message>
 </context>
 <context>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрити</translation>
+        <translation>Вихід</translation>
     </message>
 </context>
 <context>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>Natural Solid</source>
-        <translation>Тверда природна</translation>
+        <translation>Тв. природна</translation>
     </message>
     <message>
         <source>Liquid</source>
@@ -618,7 +618,7 @@
     </message>
     <message>
         <source>Okkay!!!</source>
-        <translation>Окі-докі!!!</translation>
+        <translation>Окей!!!</translation>
     </message>
 </context>
 </TS>

@@ -30,8 +30,8 @@ std::string_view englishName(int element) {
 void addRowPerLanguage() {
     QTest::addColumn<QString>("language");
     for (const textbook::Language& language : textbook::kLanguages) {
-        const QString code = QString::fromUtf8(language.code.data(),
-                                               static_cast<qsizetype>(language.code.size()));
+        const QString code =
+            QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size()));
         QTest::newRow(qPrintable(code)) << code;
     }
 }
@@ -47,16 +47,18 @@ void CataloguesTest::textbookNames() {
     const app::Catalogue catalogue(language.toStdString());
     const search::SearchTable table({}, catalogue.localElementNames());
     const QLocale locale(language);
-    const auto* const textbook = std::ranges::find(textbook::kLanguages, language.toStdString(),
-                                                   &textbook::Language::code);
+    const auto* const textbook =
+        std::ranges::find(textbook::kLanguages, language.toStdString(), &textbook::Language::code);
     QVERIFY(!textbook->names.empty());
     for (const textbook::Name& name : textbook->names) {
         const std::string lower =
-            locale.toLower(QString::fromUtf8(name.name.data(),
-                                             static_cast<qsizetype>(name.name.size())))
+            locale
+                .toLower(
+                    QString::fromUtf8(name.name.data(), static_cast<qsizetype>(name.name.size())))
                 .toStdString();
-        const QByteArray row = QByteArray::number(name.element) + " " +
-                               QByteArray(name.name.data(), static_cast<qsizetype>(name.name.size()));
+        const QByteArray row =
+            QByteArray::number(name.element) + " " +
+            QByteArray(name.name.data(), static_cast<qsizetype>(name.name.size()));
         QVERIFY2(catalogue.translate("Element", englishName(name.element)) == name.name,
                  row.constData());
         QVERIFY2(table.find(name.name) == name.element, row.constData());
