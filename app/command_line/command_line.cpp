@@ -230,6 +230,20 @@ struct Request {
     std::optional<CommandLineAnswer> error;
 };
 
+// The value of the option at `at`: the text after its '=', else the next argument, which `at`
+// then moves on to; none where neither is there.
+std::optional<std::string_view> optionValue(std::optional<std::string_view> attached,
+                                            std::span<const std::string_view> arguments,
+                                            std::size_t& at) {
+    if (attached) {
+        return attached;
+    }
+    if (at + 1 < arguments.size()) {
+        return arguments[++at];
+    }
+    return std::nullopt;
+}
+
 Request parse(std::span<const std::string_view> arguments) {
     Request request;
     const auto fail = [&request](const std::string& problem) {
@@ -245,11 +259,8 @@ Request parse(std::span<const std::string_view> arguments) {
             argument = argument.substr(0, equals);
         }
         if (argument == "--language") {
-            if (attached) {
-                request.language = *attached;
-            } else if (at + 1 < arguments.size()) {
-                request.language = arguments[++at];
-            } else {
+            request.language = optionValue(attached, arguments, at);
+            if (!request.language) {
                 return fail("--language needs a language code, such as de or pt_BR");
             }
             continue;
@@ -263,13 +274,11 @@ Request parse(std::span<const std::string_view> arguments) {
             }
             request.action = option->action;
             if (request.action == Action::element) {
-                if (attached) {
-                    request.elementText = *attached;
-                } else if (at + 1 < arguments.size()) {
-                    request.elementText = arguments[++at];
-                } else {
+                const auto text = optionValue(attached, arguments, at);
+                if (!text) {
                     return fail("--element needs a symbol, name or atomic number");
                 }
+                request.elementText = *text;
             } else if (attached) {
                 return fail(std::string(option->longName) + " takes no value");
             }

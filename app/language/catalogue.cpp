@@ -3,16 +3,18 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <algorithm>
+#include <iterator>
 
 #include "elements/element_catalogue.h"
 
 namespace app {
 
 std::vector<std::string> desktopLanguages() {
+    const QStringList names = QLocale::system().uiLanguages();
     std::vector<std::string> languages;
-    for (const QString& name : QLocale::system().uiLanguages()) {
-        languages.push_back(name.toStdString());
-    }
+    std::ranges::transform(names, std::back_inserter(languages),
+                           [](const QString& name) { return name.toStdString(); });
     return languages;
 }
 

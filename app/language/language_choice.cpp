@@ -77,12 +77,12 @@ std::optional<std::string_view> catalogueFor(std::string_view name) {
 }  // namespace
 
 std::string_view chooseLanguage(std::span<const std::string> uiLanguages) {
-    for (const std::string& name : uiLanguages) {
-        if (const auto catalogue = catalogueFor(name)) {
-            return *catalogue;
-        }
-    }
-    return {};
+    std::optional<std::string_view> catalogue;
+    std::ranges::find_if(uiLanguages, [&catalogue](const std::string& name) {
+        catalogue = catalogueFor(name);
+        return catalogue.has_value();
+    });
+    return catalogue.value_or(std::string_view{});
 }
 
 std::optional<std::string_view> languageNamed(std::string_view code) {

@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include "app/language/catalogue.h"
-#include "translations/catalogue_languages.h"
 #include "ui/widgets.h"
 #include "widgets/test_support.h"
 
@@ -55,21 +54,7 @@ class TextFitTest : public QObject {
 };
 
 void TextFitTest::everyTextFits_data() {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("kind");
-    std::vector<std::string_view> languages{""};
-    languages.insert(languages.end(), translations::kCatalogueLanguages.begin(),
-                     translations::kCatalogueLanguages.end());
-    for (const std::string_view code : languages) {
-        const QString language =
-            QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-        for (int i = 0; i < app::kWindowKindCount; ++i) {
-            const int n = app::elementNumberOf(static_cast<app::WindowKind>(i));
-            QTest::addRow("%s %s %d", code.empty() ? "en" : code.data(),
-                          n != 0 ? "element" : "kind", n != 0 ? n : i)
-                << language << i;
-        }
-    }
+    test_support::addRowPerLanguageAndWindowKind();
 }
 
 void TextFitTest::everyTextFits() {
