@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Skupenství (pok. tepl.)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Plyn</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Kapal.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Pev.</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>
@@ -546,15 +558,15 @@
     <name>State</name>
     <message>
         <source>Gas</source>
-        <translation>Plyn</translation>
+        <translation>Plynné</translation>
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Kapal.</translation>
+        <translation>Kapalné</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Pev.</translation>
+        <translation>Pevné</translation>
     </message>
 </context>
 <context>

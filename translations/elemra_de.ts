@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Zustand (Raumtemp.)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Flüssig</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Fest</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>

@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Κατάσταση (θερμ. δωμ.)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Αέριο</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Υγρό</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Στερ.</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>
@@ -554,7 +566,7 @@
     </message>
     <message>
         <source>Solid</source>
-        <translation>Στερ.</translation>
+        <translation>Στερεό</translation>
     </message>
 </context>
 <context>

@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>État (temp. ambiante)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liq.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sol.</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>
@@ -550,11 +562,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Liq.</translation>
+        <translation>Liquide</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Sol.</translation>
+        <translation>Solide</translation>
     </message>
 </context>
 <context>

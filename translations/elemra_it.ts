@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Stato (a temp. amb.)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liq.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sol.</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>
@@ -550,11 +562,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Liq.</translation>
+        <translation>Liquido</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Sol.</translation>
+        <translation>Solido</translation>
     </message>
 </context>
 <context>

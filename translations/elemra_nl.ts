@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Toestand (kamertemp.)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Vl.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Vast</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>
@@ -550,7 +562,7 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Vl.</translation>
+        <translation>Vloeibaar</translation>
     </message>
     <message>
         <source>Solid</source>

@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Stan (w temp. pok.)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Ciekły</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Stały</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>
@@ -546,7 +558,7 @@
     <name>State</name>
     <message>
         <source>Gas</source>
-        <translation>Gaz</translation>
+        <translation>Gazowy</translation>
     </message>
     <message>
         <source>Liquid</source>

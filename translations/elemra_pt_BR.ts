@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Estado (temp. amb.)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gás</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líq.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sól.</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>
@@ -550,11 +562,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Líq.</translation>
+        <translation>Líquido</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Sól.</translation>
+        <translation>Sólido</translation>
     </message>
 </context>
 <context>

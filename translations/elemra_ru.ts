@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Сост. (комн. темп.)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Жидк.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Тв.</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>
@@ -550,11 +562,11 @@
     </message>
     <message>
         <source>Liquid</source>
-        <translation>Жидк.</translation>
+        <translation>Жидкость</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Тв.</translation>
+        <translation>Твёрдое</translation>
     </message>
 </context>
 <context>

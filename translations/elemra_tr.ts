@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Hâli (oda sıcaklığında)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Sıvı</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Katı</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>

@@ -466,6 +466,18 @@
         <source>State(at room temp.)-</source>
         <translation>Стан (за кімн. темп.)-</translation>
     </message>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Рідина</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Тв.</translation>
+    </message>
 </context>
 <context>
     <name>Elemra</name>
@@ -554,7 +566,7 @@
     </message>
     <message>
         <source>Solid</source>
-        <translation>Тв.</translation>
+        <translation>Тверда</translation>
     </message>
 </context>
 <context>

@@ -38,9 +38,19 @@ close_with_window_manager "$window"
 await_window_gone "$sodium"
 
 step "the search box finds the element by the language's name"
-click_chart "$chart" 3360 2760 3255 495
-xdotool type --delay 20 "$sodium"
-xdotool key Return
+# xdotool types a letter the keyboard map lacks by remapping a spare key for it, which a busy
+# machine can lose: a word that went wrong is typed once more.
+for attempt in 1 2; do
+    click_chart "$chart" 3360 2760 3255 495
+    xdotool key ctrl+a BackSpace
+    xdotool type --delay 80 "$sodium"
+    xdotool key Return
+    for _ in {1..50}; do
+        one_window_titled "$sodium" && break 2
+        sleep 0.1
+    done
+    ((attempt == 1)) && xdotool key Return  # puts the "not found" message box away
+done
 window=$(await_window "$sodium")
 close_with_window_manager "$window"
 await_window_gone "$sodium"
