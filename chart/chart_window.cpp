@@ -13,21 +13,31 @@
 #include "search/search_table.h"
 #include "ui/convert.h"
 #include "ui/scrolled_content.h"
+#include "ui/translatable.h"
 #include "ui/widgets.h"
 
 namespace chart {
 
 namespace {
 
-// What a screen reader says for an element's region: "Sodium, 11".
+// What a screen reader says for an element's region: "Sodium, 11", "Natrium, 11" in German.
 QString spokenName(int number) {
     const elements::ElementRecord& record = elements::ElementCatalogue::record(number);
-    return ui::toQString(record.name) + QStringLiteral(", ") + ui::toQString(record.numberText);
+    return ui::translated("Element", record.name) + QStringLiteral(", ") +
+           ui::toQString(record.numberText);
 }
 
-constexpr const char* kNotFound = "Not found!!! Enter spellings correctly & Try Again!";
-constexpr const char* kLanthanides = "Lanthanide Series- go through arrows,given below";
-constexpr const char* kActinides = "Actinide Series- go through arrows,given below";
+// The message boxes' texts, in the window's context.
+QString message(std::string_view text) {
+    return ui::translated(kChartWindow.name, text);
+}
+
+constexpr std::string_view kNotFound =
+    TRANSLATABLE("Elemra", "Not found!!! Enter spellings correctly & Try Again!");
+constexpr std::string_view kLanthanides =
+    TRANSLATABLE("Elemra", "Lanthanide Series- go through arrows,given below");
+constexpr std::string_view kActinides =
+    TRANSLATABLE("Elemra", "Actinide Series- go through arrows,given below");
 
 }  // namespace
 
@@ -45,9 +55,9 @@ void ChartWindow::connectHandlers() {
     }
     selection_ = new SelectedElement(*control<QWidget>(kPicture));
     QObject::connect(control<ui::Label>(kLanthanideRegion), &ui::Label::clicked,
-                     [this] { registry().messageBox(QString::fromLatin1(kLanthanides)); });
+                     [this] { registry().messageBox(message(kLanthanides)); });
     QObject::connect(control<ui::Label>(kActinideRegion), &ui::Label::clicked,
-                     [this] { registry().messageBox(QString::fromLatin1(kActinides)); });
+                     [this] { registry().messageBox(message(kActinides)); });
     QObject::connect(control<ui::Label>(kLegendRegion), &ui::Label::clicked,
                      [this] { registry().show(app::WindowKind::state11); });
     QObject::connect(control<QPushButton>(kSearchButton), &QPushButton::clicked,
@@ -122,7 +132,7 @@ void ChartWindow::search() {
         return;
     }
     box->clear();
-    registry().messageBox(QString::fromLatin1(kNotFound));
+    registry().messageBox(message(kNotFound));
     // The next try can be typed straight away.
     box->setFocus(Qt::OtherFocusReason);
 }

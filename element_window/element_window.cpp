@@ -1,9 +1,39 @@
 #include "element_window/element_window.h"
 
+#include <QLineEdit>
+#include <array>
+
+#include "elements/element_catalogue.h"
+#include "ui/convert.h"
+#include "ui/translatable.h"
+#include "ui/widgets.h"
+
 namespace element_window {
+
+namespace {
+
+// The state box is narrow: its words are translated in the window's own context, where a
+// language may shorten them to fit, while a screen reader and the command line say them
+// whole (context "State"). Marked here for the translators.
+[[maybe_unused]] constexpr std::array kStateBoxWords{
+    TRANSLATABLE("ElementWindow", "Gas"),
+    TRANSLATABLE("ElementWindow", "Liquid"),
+    TRANSLATABLE("ElementWindow", "Solid"),
+};
+
+}  // namespace
 
 ElementWindow::ElementWindow(app::WindowRegistry& registry, app::WindowKind kind)
     : ElementWindowDesignHolder{elementWindowDesign(app::elementNumberOf(kind))},
       Form(registry, kind, design.layout()) {}
+
+void ElementWindow::connectHandlers() {
+    const int number = app::elementNumberOf(kind());
+    const elements::ElementRecord& record = elements::ElementCatalogue::record(number);
+    window()->setWindowTitle(ui::translated("Element", record.name));
+    control<QLineEdit>("Text3")->setText(ui::translated(design.window, record.stateText));
+    control<QWidget>("Picture1")
+        ->setAccessibleName(ui::toQString(spokenValues(number, ui::translatedUtf8)));
+}
 
 }  // namespace element_window

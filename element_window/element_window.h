@@ -15,6 +15,9 @@ struct ElementWindowDesignHolder {
 class ElementWindow : private ElementWindowDesignHolder, public app::Form {
   public:
     ElementWindow(app::WindowRegistry& registry, app::WindowKind kind);
+
+    // The element's name and state word are its own texts, translated as such.
+    void connectHandlers() override;
 };
 
 }  // namespace element_window
