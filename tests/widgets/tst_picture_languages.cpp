@@ -1,0 +1,143 @@
+// In another language a picture is the English one with that language's rectangles of words
+// laid over it. Outside those rectangles it must stay the English picture, the rectangles must
+// leave the chart's cells alone, and a language without pictures of its own gets English.
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QtTest>
+#include <algorithm>
+
+#include "chart/chart_regions.h"
+#include "elements/element_catalogue.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
+
+namespace {
+
+// What coding a patch as JPEG may change in a pixel it leaves as it was, on any channel.
+constexpr int kCodingNoise = 24;
+
+int difference(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+QImage decoded(const QString& name) {
+    QImageReader reader(QStringLiteral(":/assets/") + name);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage shown(const char* name) {
+    return ui::picture(name).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList languages() {
+    return QDir(QStringLiteral(":/assets/languages")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// Where the patches of `picture` lie, read from the language's table: picture, its width
+// and height, the patch's place, the patch file.
+QList<QRect> patchRectangles(const QString& language, const QString& picture) {
+    QFile table(QStringLiteral(":/assets/languages/%1/patches.txt").arg(language));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    QList<QRect> rectangles;
+    while (!table.atEnd()) {
+        const QStringList fields =
+            QString::fromUtf8(table.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() == 6 && fields.at(0) == picture) {
+            const QImage patch(QStringLiteral(":/assets/languages/%1/%2")
+                                   .arg(language, fields.at(5).trimmed()));
+            rectangles.append(
+                QRect(QPoint(fields.at(3).toInt(), fields.at(4).toInt()), patch.size()));
+        }
+    }
+    return rectangles;
+}
+
+}  // namespace
+
+class PictureLanguagesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { ui::setPictureLanguage(""); }
+    void englishWhereALanguageHasNoPictures_data();
+    void englishWhereALanguageHasNoPictures();
+    void wordsChangeOnlyInsideTheirRectangles_data();
+    void wordsChangeOnlyInsideTheirRectangles();
+};
+
+void PictureLanguagesTest::englishWhereALanguageHasNoPictures_data() {
+    QTest::addColumn<QByteArray>("language");
+    for (const char* language : {"", "en", "xx", "de_AT", "../de"}) {
+        QTest::newRow(language) << QByteArray(language);
+    }
+}
+
+void PictureLanguagesTest::englishWhereALanguageHasNoPictures() {
+    QFETCH(QByteArray, language);
+    ui::setPictureLanguage(language.toStdString());
+    for (const char* name : {"chart.jpg", "welcome.jpg", "thankyou.jpg", "splash_logo.jpg"}) {
+        QVERIFY2(shown(name) == decoded(QLatin1String(name)), name);
+    }
+}
+
+void PictureLanguagesTest::wordsChangeOnlyInsideTheirRectangles_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("picture");
+    for (const QString& language : languages()) {
+        for (const char* picture : {"chart.jpg", "welcome.jpg", "thankyou.jpg"}) {
+            QTest::addRow("%s %s", qPrintable(language), picture)
+                << language << QString::fromLatin1(picture);
+        }
+    }
+}
+
+void PictureLanguagesTest::wordsChangeOnlyInsideTheirRectangles() {
+    QFETCH(QString, language);
+    QFETCH(QString, picture);
+    const QImage english = decoded(picture);
+    ui::setPictureLanguage(language.toStdString());
+    const QImage translated = shown(qPrintable(picture));
+    QCOMPARE(translated.size(), english.size());
+    const QList<QRect> rectangles = patchRectangles(language, picture);
+    QVERIFY2(!rectangles.isEmpty(), "no words of its own");
+
+    bool wordsChanged = false;
+    for (int y = 0; y < english.height(); ++y) {
+        for (int x = 0; x < english.width(); ++x) {
+            const bool same = english.pixel(x, y) == translated.pixel(x, y);
+            const bool inside = std::ranges::any_of(
+                rectangles, [&](const QRect& r) { return r.contains(x, y); });
+            QVERIFY2(same || inside, qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
+            wordsChanged = wordsChanged || !same;
+        }
+    }
+    QVERIFY(wordsChanged);
+
+    // The words never reach into a cell: there only the patches' own coding may differ.
+    if (picture == QLatin1String("chart.jpg")) {
+        for (const chart::ClickTarget& target : chart::stackingOrder()) {
+            if (target.region < 1 || target.region > elements::ElementCatalogue::kCount) {
+                continue;
+            }
+            const ui::PixelRect cell = ui::toPixels(target.rect);
+            for (int y = cell.top; y < cell.top + cell.height; ++y) {
+                for (int x = cell.left; x < cell.left + cell.width; ++x) {
+                    QVERIFY2(difference(english.pixel(x, y), translated.pixel(x, y)) <=
+                                 kCodingNoise,
+                             qPrintable(QStringLiteral("words over cell %1 at (%2, %3)")
+                                            .arg(target.region)
+                                            .arg(x)
+                                            .arg(y)));
+                }
+            }
+        }
+    }
+}
+
+QTEST_MAIN(PictureLanguagesTest)
+#include "tst_picture_languages.moc"
