@@ -105,9 +105,8 @@ void ArtworkReproductionTest::committedPicturesAreTheGeneratedOnes() {
     QStringList committed = picturesIn(assetsFolder());
     // A tree without the catalogues cannot redraw the languages' patches.
     if (!translationsFolder().exists()) {
-        committed.removeIf([](const QString& path) {
-            return path.startsWith(QLatin1String("languages/"));
-        });
+        committed.removeIf(
+            [](const QString& path) { return path.startsWith(QLatin1String("languages/")); });
     }
     QCOMPARE(committed, picturesIn(output_.path()));
 }

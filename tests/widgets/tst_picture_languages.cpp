@@ -1,6 +1,8 @@
 // In another language a picture is the English one with that language's rectangles of words
 // laid over it. Outside those rectangles it must stay the English picture, the rectangles must
-// leave the chart's cells alone, and a language without pictures of its own gets English.
+// leave the chart's cells alone, and a language without pictures of its own gets English. The
+// splash's logo, built in decoded at the size it is shown, gets its words at that size too,
+// from patches that Qt reads without loading a decoder.
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +10,10 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "app/windows/splash_layout.h"
 #include "chart/chart_regions.h"
 #include "elements/element_catalogue.h"
+#include "ui/convert.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -48,8 +52,8 @@ QList<QRect> patchRectangles(const QString& language, const QString& picture) {
         const QStringList fields =
             QString::fromUtf8(table.readLine()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (fields.size() == 6 && fields.at(0) == picture) {
-            const QImage patch(QStringLiteral(":/assets/languages/%1/%2")
-                                   .arg(language, fields.at(5).trimmed()));
+            const QImage patch(
+                QStringLiteral(":/assets/languages/%1/%2").arg(language, fields.at(5).trimmed()));
             rectangles.append(
                 QRect(QPoint(fields.at(3).toInt(), fields.at(4).toInt()), patch.size()));
         }
@@ -68,6 +72,8 @@ class PictureLanguagesTest : public QObject {
     void englishWhereALanguageHasNoPictures();
     void wordsChangeOnlyInsideTheirRectangles_data();
     void wordsChangeOnlyInsideTheirRectangles();
+    void splashLogoShowsItsWordsAtItsSize_data();
+    void splashLogoShowsItsWordsAtItsSize();
 };
 
 void PictureLanguagesTest::englishWhereALanguageHasNoPictures_data() {
@@ -110,8 +116,8 @@ void PictureLanguagesTest::wordsChangeOnlyInsideTheirRectangles() {
     for (int y = 0; y < english.height(); ++y) {
         for (int x = 0; x < english.width(); ++x) {
             const bool same = english.pixel(x, y) == translated.pixel(x, y);
-            const bool inside = std::ranges::any_of(
-                rectangles, [&](const QRect& r) { return r.contains(x, y); });
+            const bool inside =
+                std::ranges::any_of(rectangles, [&](const QRect& r) { return r.contains(x, y); });
             QVERIFY2(same || inside, qPrintable(QStringLiteral("(%1, %2) changed").arg(x).arg(y)));
             wordsChanged = wordsChanged || !same;
         }
@@ -127,14 +133,46 @@ void PictureLanguagesTest::wordsChangeOnlyInsideTheirRectangles() {
             const ui::PixelRect cell = ui::toPixels(target.rect);
             for (int y = cell.top; y < cell.top + cell.height; ++y) {
                 for (int x = cell.left; x < cell.left + cell.width; ++x) {
-                    QVERIFY2(difference(english.pixel(x, y), translated.pixel(x, y)) <=
-                                 kCodingNoise,
-                             qPrintable(QStringLiteral("words over cell %1 at (%2, %3)")
-                                            .arg(target.region)
-                                            .arg(x)
-                                            .arg(y)));
+                    QVERIFY2(
+                        difference(english.pixel(x, y), translated.pixel(x, y)) <= kCodingNoise,
+                        qPrintable(QStringLiteral("words over cell %1 at (%2, %3)")
+                                       .arg(target.region)
+                                       .arg(x)
+                                       .arg(y)));
                 }
             }
+        }
+    }
+}
+
+void PictureLanguagesTest::splashLogoShowsItsWordsAtItsSize_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : languages()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void PictureLanguagesTest::splashLogoShowsItsWordsAtItsSize() {
+    QFETCH(QString, language);
+    QSize size;
+    for (const ui::ControlDesign& control : app::kSplashLayout.controls) {
+        if (control.picture == "splash_logo.jpg") {
+            size = ui::toQRect(control.rect).size();
+        }
+    }
+    QVERIFY(size.isValid());
+    const QImage english = ui::picture("splash_logo.jpg", size).toImage();
+    ui::setPictureLanguage(language.toStdString());
+    const QImage translated = ui::picture("splash_logo.jpg", size).toImage();
+    QCOMPARE(translated.size(), size);
+    QVERIFY(translated.convertToFormat(QImage::Format_RGB32) !=
+            english.convertToFormat(QImage::Format_RGB32));
+
+    QFile table(QStringLiteral(":/assets/languages/%1/patches.txt").arg(language));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        if (line.startsWith("splash_logo")) {
+            QVERIFY2(line.trimmed().endsWith(".png"), line.constData());
         }
     }
 }

@@ -46,8 +46,8 @@ QFont fitted(const QFont& font, const QRectF& box, int flags, const QString& tex
         result.setPixelSize(result.pixelSize() - 1);
     }
     if (!fits()) {
-        QTextStream(stderr) << "\"" << text << "\" does not fit its box of " << box.width()
-                            << " x " << box.height() << " pixels; shorten it\n";
+        QTextStream(stderr) << "\"" << text << "\" does not fit its box of " << box.width() << " x "
+                            << box.height() << " pixels; shorten it\n";
     } else if (result.pixelSize() * 5 < font.pixelSize() * 4) {
         QTextStream(stderr) << "\"" << text << "\" fits only at " << result.pixelSize()
                             << " pixels instead of " << font.pixelSize() << "; shorten it\n";
