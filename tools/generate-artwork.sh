@@ -20,12 +20,15 @@ generator="$build/tools/elemra_artwork"
 if [ "$english" = yes ]; then
     QT_QPA_PLATFORM=offscreen "$generator" assets
 fi
+if ! ls translations/elemra_*.ts >/dev/null 2>&1; then
+    echo "no catalogues under translations/: the languages' patches are left as they are" >&2
+    exit 1
+fi
 lrelease=$(command -v lrelease || echo "$(qtpaths6 --query QT_HOST_BINS)/lrelease")
 catalogues=$(mktemp -d)
 trap 'rm -rf "$catalogues"' EXIT
 rm -rf assets/languages
 for ts in translations/elemra_*.ts; do
-    [ -e "$ts" ] || continue
     language=${ts#translations/elemra_}
     language=${language%.ts}
     "$lrelease" -silent "$ts" -qm "$catalogues/$language.qm"
