@@ -116,6 +116,8 @@ QPixmap withPatches(const QPixmap& base, const QString& file) {
         return base;
     }
     QImage image = base.toImage();
+    // The patches' places are the file's own pixels, whatever the screen's density.
+    image.setDevicePixelRatio(1.0);
     QPainter painter(&image);
     const QString folder =
         kPictureFolder + QStringLiteral("/languages/") + pictureLanguage() + QLatin1Char('/');

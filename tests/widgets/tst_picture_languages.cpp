@@ -2,7 +2,8 @@
 // laid over it. Outside those rectangles it must stay the English picture, the rectangles must
 // leave the chart's cells alone, and a language without pictures of its own gets English. The
 // splash's logo, built in decoded at the size it is shown, gets its words at that size too,
-// from patches that Qt reads without loading a decoder.
+// from patches that Qt reads without loading a decoder. The tests run at 100 % and at 200 %,
+// where the twice-size pictures and their own patches are used.
 
 #include <QDir>
 #include <QFile>
@@ -27,13 +28,24 @@ int difference(QRgb a, QRgb b) {
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
+// The file a picture is shown from on this screen: on a dense one, its twice-size drawing.
+QString fileShown(const QString& name) {
+    if (qGuiApp->devicePixelRatio() <= 1.0) {
+        return name;
+    }
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@2x") + name.mid(dot);
+}
+
 QImage decoded(const QString& name) {
-    QImageReader reader(QStringLiteral(":/assets/") + name);
+    QImageReader reader(QStringLiteral(":/assets/") + fileShown(name));
     return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage shown(const char* name) {
-    return ui::picture(name).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = ui::picture(name).toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1.0);
+    return image;
 }
 
 QStringList languages() {
@@ -109,7 +121,7 @@ void PictureLanguagesTest::wordsChangeOnlyInsideTheirRectangles() {
     ui::setPictureLanguage(language.toStdString());
     const QImage translated = shown(qPrintable(picture));
     QCOMPARE(translated.size(), english.size());
-    const QList<QRect> rectangles = patchRectangles(language, picture);
+    const QList<QRect> rectangles = patchRectangles(language, fileShown(picture));
     QVERIFY2(!rectangles.isEmpty(), "no words of its own");
 
     bool wordsChanged = false;
@@ -126,13 +138,16 @@ void PictureLanguagesTest::wordsChangeOnlyInsideTheirRectangles() {
 
     // The words never reach into a cell: there only the patches' own coding may differ.
     if (picture == QLatin1String("chart.jpg")) {
+        const auto scale = static_cast<int>(qGuiApp->devicePixelRatio());
         for (const chart::ClickTarget& target : chart::stackingOrder()) {
             if (target.region < 1 || target.region > elements::ElementCatalogue::kCount) {
                 continue;
             }
-            const ui::PixelRect cell = ui::toPixels(target.rect);
-            for (int y = cell.top; y < cell.top + cell.height; ++y) {
-                for (int x = cell.left; x < cell.left + cell.width; ++x) {
+            const ui::PixelRect pixels = ui::toPixels(target.rect);
+            const QRect cell(pixels.left * scale, pixels.top * scale, pixels.width * scale,
+                             pixels.height * scale);
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                for (int x = cell.left(); x <= cell.right(); ++x) {
                     QVERIFY2(
                         difference(english.pixel(x, y), translated.pixel(x, y)) <= kCodingNoise,
                         qPrintable(QStringLiteral("words over cell %1 at (%2, %3)")
@@ -164,14 +179,14 @@ void PictureLanguagesTest::splashLogoShowsItsWordsAtItsSize() {
     const QImage english = ui::picture("splash_logo.jpg", size).toImage();
     ui::setPictureLanguage(language.toStdString());
     const QImage translated = ui::picture("splash_logo.jpg", size).toImage();
-    QCOMPARE(translated.size(), size);
+    QCOMPARE(translated.size(), size * qGuiApp->devicePixelRatio());
     QVERIFY(translated.convertToFormat(QImage::Format_RGB32) !=
             english.convertToFormat(QImage::Format_RGB32));
 
     QFile table(QStringLiteral(":/assets/languages/%1/patches.txt").arg(language));
     QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
     for (const QByteArray& line : table.readAll().split('\n')) {
-        if (line.startsWith("splash_logo")) {
+        if (line.startsWith("splash_logo.jpg ")) {
             QVERIFY2(line.trimmed().endsWith(".png"), line.constData());
         }
     }
