@@ -70,13 +70,15 @@ struct Patch {
     QString file;
 };
 
-// The current language's patches by the picture file they belong to, read from its table
-// (tools/artwork writes both); none for English or a language without pictures of its own.
+// The language of the pictures' words, empty for English.
 QString& pictureLanguage() {
     static QString language;
     return language;
 }
 
+// The current language's patches by the picture file they belong to, read from its table
+// (tools/artwork writes both) when first asked for; none for English or a language without
+// pictures of its own.
 const QMultiHash<QString, Patch>& patches() {
     static QMultiHash<QString, Patch> loaded;
     static QString loadedFor;
@@ -130,8 +132,8 @@ QPixmap withPatches(const QPixmap& base, const QString& file) {
             painter.drawImage(patch.at, pixels);
             continue;
         }
-        const qreal sx = qreal(image.width()) / patch.pictureSize.width();
-        const qreal sy = qreal(image.height()) / patch.pictureSize.height();
+        const qreal sx = static_cast<qreal>(image.width()) / patch.pictureSize.width();
+        const qreal sy = static_cast<qreal>(image.height()) / patch.pictureSize.height();
         const QRectF target(patch.at.x() * sx, patch.at.y() * sy, pixels.width() * sx,
                             pixels.height() * sy);
         const QRect whole = target.toAlignedRect();
