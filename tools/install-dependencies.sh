@@ -18,7 +18,9 @@ tests=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
        python3-pyatspi lintian weston xwayland qt6-wayland libweston-10-dev qt6ct reuse orca bodr
        xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
        # the artwork generator's faces, and a theme test's
-       fonts-liberation fonts-urw-base35 fonts-dejavu-core)
+       fonts-liberation fonts-urw-base35 fonts-dejavu-core
+       # lrelease, with which the artwork test compiles the languages' catalogues
+       qt6-l10n-tools)
 case "${1:-}" in
     --tests) packages+=("${tests[@]}") ;;
     # The whole-process benchmark watches drawing (DAMAGE) and sends input (XTEST) itself.
