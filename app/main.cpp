@@ -12,6 +12,7 @@
 #include "app/registry/window_registry.h"
 #include "search/search_table.h"
 #include "ui/convert.h"
+#include "ui/pictures.h"
 #include "ui/platform.h"
 
 int main(int argc, char* argv[]) {
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     // What is left are Qt's own options, which QApplication reads.
     QApplication application(argc, argv);
     catalogue.install();
-    // The pictures' language: ui::setPictureLanguage(language), once the pictures have one.
+    ui::setPictureLanguage(language);
     QApplication::setApplicationName(ui::toQString(app::ApplicationInfo::title));
     QApplication::setApplicationVersion(QStringLiteral(ELEMRA_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.quillmere.Elemra"));
