@@ -54,16 +54,15 @@ void ArtworkLetteringTest::fitted_data() {
     QTest::newRow("Latin that fits") << comic << QStringLiteral("Willkommen!") << kCardWidth
                                      << QStringLiteral("Comic Neue") << false;
     QTest::newRow("a Turkish letter the face lacks")
-        << comic << QStringLiteral("Doğa!") << kCardWidth
-        << QStringLiteral("Liberation Sans") << false;
+        << comic << QStringLiteral("Doğa!") << kCardWidth << QStringLiteral("Liberation Sans")
+        << false;
     QTest::newRow("Cyrillic, wider than the box")
         << comic << QStringLiteral("Добро пожаловать!") << kCardWidth
         << QStringLiteral("Liberation Sans") << true;
     QTest::newRow("Greek in a face that has it")
         << serif << QStringLiteral("Στοιχεία") << kCardWidth << QStringLiteral("C059") << false;
-    QTest::newRow("far too long")
-        << serif << QStringLiteral("Στοιχεία Στοιχεία Στοιχεία") << 100
-        << QStringLiteral("C059") << true;
+    QTest::newRow("far too long") << serif << QStringLiteral("Στοιχεία Στοιχεία Στοιχεία") << 100
+                                  << QStringLiteral("C059") << true;
 #endif
 }
 
