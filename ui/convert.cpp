@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QRawFont>
 #include <QResource>
 #include <algorithm>
 #include <array>
@@ -136,6 +137,29 @@ QFont toQFont(const FontDesign& design) {
     font.setItalic(design.italic);
     font.setUnderline(design.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+QFont toQFont(const FontDesign& design, const QString& text) {
+    QFont font = toQFont(design);
+    // English texts are drawn in the design's face as they always were; a translation whose
+    // letters the face lacks (Greek accents in a Latin-only face) is drawn wholly in the face
+    // that stands in, so that no word mixes two faces.
+    const bool ascii = std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        return font;
+    }
+    QFont primary = font;
+    primary.setFamilies({familyFor(design.face)});
+    // The raw font is the face itself: font metrics would answer for whatever font Qt picks
+    // for the text's script.
+    const QRawFont face = QRawFont::fromFont(primary);
+    for (const char32_t letter : text.toUcs4()) {
+        if (!QChar::isSpace(letter) && !face.supportsCharacter(letter)) {
+            font.setFamilies({toQString(kFallbackFamily)});
+            break;
+        }
+    }
     return font;
 }
 

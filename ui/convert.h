@@ -16,6 +16,9 @@ namespace ui {
 [[nodiscard]] QColor toQColor(Colour colour);
 // The font of a design. Its family must have been registered for it to be found.
 [[nodiscard]] QFont toQFont(const FontDesign& font);
+// The font for `text`: the design's, or the built-in stand-in where the design's face lacks
+// one of the text's letters.
+[[nodiscard]] QFont toQFont(const FontDesign& font, const QString& text);
 // Registers the built-in family that stands in for the design's face, once per family.
 void registerFontFamily(const FontDesign& font);
 [[nodiscard]] QString toQString(std::string_view text);

@@ -184,7 +184,8 @@ std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
         QWidget* parent = control.parent.empty()
                               ? window.get()
                               : containers.value(toQString(control.parent), window.get());
-        QWidget* widget = makeWidget(control, translated(design, control.text), parent);
+        const QString text = translated(design, control.text);
+        QWidget* widget = makeWidget(control, text, parent);
         const QString name = toQString(control.name);
         widget->setObjectName(name);
         if (auto* box = qobject_cast<PictureBox*>(widget)) {
@@ -192,7 +193,7 @@ std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
         } else {
             widget->setGeometry(toQRect(control.rect));
         }
-        widget->setFont(toQFont(control.font));
+        widget->setFont(toQFont(control.font, text));
         if (!control.accessibleName.empty()) {
             widget->setAccessibleName(translated(design, control.accessibleName));
         }
@@ -240,7 +241,8 @@ void prepareControl(const WindowDesign& design, const ControlDesign& control) {
     }
     if (control.kind != Kind::Timer) {
         registerFontFamily(control.font);
-        renderGlyphsAhead(toQFont(control.font), translated(design, control.text));
+        const QString text = translated(design, control.text);
+        renderGlyphsAhead(toQFont(control.font, text), text);
     }
 }
 
