@@ -11,10 +11,13 @@ struct ElementWindowDesignHolder {
 };
 
 // The information window of one element: its symbol, atomic number, mass and state over a
-// background picture. One class serves all 109 element windows.
+// background picture. One class serves all 109 element windows. Ctrl+C copies the element's
+// facts in one line.
 class ElementWindow : private ElementWindowDesignHolder, public app::Form {
   public:
     ElementWindow(app::WindowRegistry& registry, app::WindowKind kind);
+
+    void connectHandlers() override;
 };
 
 }  // namespace element_window
