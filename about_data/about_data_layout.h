@@ -14,14 +14,15 @@ inline constexpr ui::WindowDesign kAboutDataWindow{
     .caption = TRANSLATABLE("aboutdata", "About the data"),
     .frame = ui::Frame::FixedSingle,
     .clientWidth = 7800,
-    .clientHeight = 7020,
+    .clientHeight = 5100,
     .minimiseBox = false,
     .maximiseBox = false,
 };
 
 inline constexpr ui::FontDesign kHeadingFont{"MS Sans Serif", 9.75, ui::Weight::Bold};
 
-// One paragraph a field, top to bottom; each wraps at word boundaries inside its rectangle.
+// One paragraph a field, top to bottom; each wraps at word boundaries inside its rectangle,
+// which has a line to spare below the English text.
 inline constexpr std::array kAboutDataControls{
     ui::ControlDesign{.name = "heading",
                       .rect = {240, 180, 7320, 300},
@@ -29,19 +30,19 @@ inline constexpr std::array kAboutDataControls{
                       .font = kHeadingFont},
     ui::ControlDesign{
         .name = "names",
-        .rect = {240, 660, 7320, 480},
+        .rect = {240, 600, 7320, 600},
         .text = TRANSLATABLE("aboutdata",
                              "Name and symbol: the symbols IUPAC gives; the English names in "
                              "British spelling (Aluminium, Sulphur, Caesium).")},
     ui::ControlDesign{
         .name = "numbers",
-        .rect = {240, 1260, 7320, 480},
+        .rect = {240, 1260, 7320, 420},
         .text = TRANSLATABLE("aboutdata",
                              "Atomic number: the number of protons in the nucleus, which makes "
                              "the element what it is.")},
     ui::ControlDesign{
         .name = "masses",
-        .rect = {240, 1860, 7320, 1680},
+        .rect = {240, 1740, 7320, 1200},
         .text = TRANSLATABLE(
             "aboutdata",
             "Atomic mass: IUPAC's standard atomic weights in their abridged form (CIAAW, "
@@ -51,7 +52,7 @@ inline constexpr std::array kAboutDataControls{
             "030001, 2021), which tables often write in brackets: technetium's 97 is [97].")},
     ui::ControlDesign{
         .name = "states",
-        .rect = {240, 3660, 7320, 1200},
+        .rect = {240, 3000, 7320, 810},
         .text = TRANSLATABLE(
             "aboutdata",
             "State at room temperature: the state at 25 °C and 101.325 kPa. The states of the "
@@ -59,7 +60,7 @@ inline constexpr std::array kAboutDataControls{
             "observed: none of them has been made in an amount large enough to see.")},
     ui::ControlDesign{
         .name = "corrections",
-        .rect = {240, 4980, 7320, 1920},
+        .rect = {240, 3870, 7320, 1005},
         .text = TRANSLATABLE(
             "aboutdata",
             "Corrected since the first edition: every mass brought to today's standard values; "
