@@ -6,7 +6,7 @@
 set -euo pipefail
 
 # The faces built into the program come from the font packages of this first list.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
           fonts-liberation2 fonts-crosextra-carlito fonts-comic-neue fonts-lato
           fonts-open-sans fonts-texgyre fonttools)
 tests=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
@@ -14,6 +14,8 @@ tests=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
        binutils-mingw-w64-x86-64 dpkg-dev file at-spi2-core dbus-daemon
        python3-pyatspi lintian weston xwayland qt6-wayland libweston-10-dev qt6ct reuse orca bodr
        xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+       # the clipboard's and the printed page's checks
+       xclip poppler-utils
        # the artwork generator's faces, and a theme test's
        fonts-liberation fonts-urw-base35 fonts-dejavu-core)
 case "${1:-}" in
