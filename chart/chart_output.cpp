@@ -33,8 +33,8 @@ void paintPage(QPainter& painter, const QRect& page, const QPixmap& chart, const
     painter.drawText(QRect(page.left(), page.top(), page.width(), band),
                      Qt::AlignHCenter | Qt::AlignTop, title);
     const QRect room(page.left(), page.top() + band, page.width(), page.height() - band);
-    const QSize size = chart.deviceIndependentSize().toSize().scaled(room.size(),
-                                                                       Qt::KeepAspectRatio);
+    const QSize size =
+        chart.deviceIndependentSize().toSize().scaled(room.size(), Qt::KeepAspectRatio);
     const QRect target(room.left() + (room.width() - size.width()) / 2,
                        room.top() + (room.height() - size.height()) / 2, size.width(),
                        size.height());
@@ -101,7 +101,7 @@ QString save(QWidget& parent, const QPixmap& chart, const QString& title) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") &&
         suffix != QLatin1String("pdf")) {
-        path += filter == svg ? QStringLiteral(".svg")
+        path += filter == svg   ? QStringLiteral(".svg")
                 : filter == pdf ? QStringLiteral(".pdf")
                                 : QStringLiteral(".png");
     }
@@ -139,8 +139,9 @@ QString writeChart(const QPixmap& chart, const QString& title, const QString& pa
         written = writePng(chart, file);
     }
     if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : tr("the picture was not written");
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : tr("the picture was not written");
         file.cancelWriting();
         return notSaved(path, reason);
     }

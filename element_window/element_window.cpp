@@ -42,8 +42,9 @@ void ElementWindow::connectHandlers() {
         new CopyWithoutSelection(*box);
     }
     const int number = app::elementNumberOf(kind());
-    QObject::connect(new QShortcut(QKeySequence::Copy, window()), &QShortcut::activated,
-                     [number] { QGuiApplication::clipboard()->setText(elements::elementLine(number)); });
+    QObject::connect(new QShortcut(QKeySequence::Copy, window()), &QShortcut::activated, [number] {
+        QGuiApplication::clipboard()->setText(elements::elementLine(number));
+    });
 }
 
 }  // namespace element_window

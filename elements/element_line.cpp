@@ -12,9 +12,8 @@ namespace elements {
 namespace {
 
 QString translated(const char* context, std::string_view text) {
-    return QCoreApplication::translate(context, QByteArray(text.data(), static_cast<qsizetype>(
-                                                                            text.size()))
-                                                    .constData());
+    return QCoreApplication::translate(
+        context, QByteArray(text.data(), static_cast<qsizetype>(text.size())).constData());
 }
 
 // A state word inside a sentence, which some languages write otherwise than the state box's
@@ -38,8 +37,8 @@ std::string_view stateInSentence(std::string_view stateText) {
 QString elementLine(int number) {
     const ElementRecord& record = ElementCatalogue::record(number);
     return QCoreApplication::translate(
-               "ElementLine", TRANSLATABLE("ElementLine",
-                                           "%1 (%2): atomic number %3, atomic mass %4, %5"))
+               "ElementLine",
+               TRANSLATABLE("ElementLine", "%1 (%2): atomic number %3, atomic mass %4, %5"))
         .arg(translated("Element", record.name), QString::fromUtf8(record.symbol),
              QString::fromUtf8(record.numberText), QString::fromUtf8(record.massText),
              translated("State", stateInSentence(record.stateText)));

@@ -53,7 +53,8 @@ void showTip(QWidget& control) {
     if (visible.isEmpty()) {
         visible = control.rect();
     }
-    const PixelRect anchor = toPixelRect(QRect(control.mapToGlobal(visible.topLeft()), visible.size()));
+    const PixelRect anchor =
+        toPixelRect(QRect(control.mapToGlobal(visible.topLeft()), visible.size()));
     const PixelRect place = placeTip(anchor, size.width(), size.height(), toPixelRect(screen));
     tip.setGeometry(place.left, place.top, place.width, place.height);
     tip.show();

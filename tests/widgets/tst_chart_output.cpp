@@ -47,9 +47,9 @@ std::optional<PdfInfo> pdfInfo(const QString& path) {
 // The PDF's first page as a picture, `dpi` dots per inch.
 QImage pageImage(const QString& pdf, int dpi) {
     const QString prefix = pdf + QStringLiteral("-page");
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                                   QStringLiteral("-singlefile"),
-                                                   QStringLiteral("-png"), pdf, prefix});
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-singlefile"),
+                       QStringLiteral("-png"), pdf, prefix});
     return QImage(prefix + QStringLiteral(".png"));
 }
 
@@ -158,8 +158,10 @@ void ChartOutputTest::aFolderThatCannotBeWrittenLeavesNoFile() {
     plain.close();
     const QString path = folder.filePath(QStringLiteral("notes.txt/") + name);
     const QString problem = output_->write(chart_, kTitle, path);
-    QVERIFY(problem.startsWith(QStringLiteral("The chart could not be saved as \"%1\": ").arg(path)));
-    QVERIFY2(problem.size() > QStringLiteral("The chart could not be saved as \"%1\": .").arg(path).size(),
+    QVERIFY(
+        problem.startsWith(QStringLiteral("The chart could not be saved as \"%1\": ").arg(path)));
+    QVERIFY2(problem.size() >
+                 QStringLiteral("The chart could not be saved as \"%1\": .").arg(path).size(),
              "the message does not say why");
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("notes.txt")});
@@ -200,9 +202,8 @@ void ChartOutputTest::savingFromTheMenuWritesWhereTheDialogSays() {
     });
     menu->actions().constFirst()->trigger();
     QVERIFY(answered);
-    const QString expected = folder.filePath(name.endsWith(QLatin1String(".png"))
-                                                 ? name
-                                                 : name + QStringLiteral(".png"));
+    const QString expected = folder.filePath(
+        name.endsWith(QLatin1String(".png")) ? name : name + QStringLiteral(".png"));
     QCOMPARE(QFile::exists(expected), written);
     QCOMPARE(program.messages.size(), written ? 0 : 1);
     if (!written) {

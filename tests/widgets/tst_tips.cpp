@@ -46,27 +46,32 @@ void TipsTest::tipsBesideTheRegions_data() {
     QTest::addColumn<QString>("region");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<bool>("described");  // a cell: its tip is its description too
-    QTest::newRow("hydrogen, top left") << "Label1"
-                                        << "Hydrogen (H): atomic number 1, atomic mass 1.01, gas"
-                                        << true;
+    QTest::newRow("hydrogen, top left")
+        << "Label1"
+        << "Hydrogen (H): atomic number 1, atomic mass 1.01, gas" << true;
     QTest::newRow("helium, top right")
-        << "Label2" << "Helium (He): atomic number 2, atomic mass 4.0, gas" << true;
+        << "Label2"
+        << "Helium (He): atomic number 2, atomic mass 4.0, gas" << true;
     QTest::newRow("sodium") << "Label11"
                             << "Sodium (Na): atomic number 11, atomic mass 22.99, solid" << true;
     QTest::newRow("bromine, a liquid")
-        << "Label35" << "Bromine (Br): atomic number 35, atomic mass 79.90, liquid" << true;
+        << "Label35"
+        << "Bromine (Br): atomic number 35, atomic mass 79.90, liquid" << true;
     QTest::newRow("lanthanum, in its series")
-        << "Label57" << "Lanthanum (La): atomic number 57, atomic mass 138.91, solid" << true;
+        << "Label57"
+        << "Lanthanum (La): atomic number 57, atomic mass 138.91, solid" << true;
     QTest::newRow("lawrencium, bottom right")
-        << "Label103" << "Lawrencium (Lr): atomic number 103, atomic mass 266, solid" << true;
+        << "Label103"
+        << "Lawrencium (Lr): atomic number 103, atomic mass 266, solid" << true;
     QTest::newRow("meitnerium, a mass number")
-        << "Label109" << "Meitnerium (Mt): atomic number 109, atomic mass 278, solid" << true;
+        << "Label109"
+        << "Meitnerium (Mt): atomic number 109, atomic mass 278, solid" << true;
     QTest::newRow("lanthanide box")
-        << "Label110" << "The lanthanides, elements 57 to 71: click to see where they stand"
-        << false;
+        << "Label110"
+        << "The lanthanides, elements 57 to 71: click to see where they stand" << false;
     QTest::newRow("actinide box")
-        << "Label111" << "The actinides, elements 89 to 103: click to see where they stand"
-        << false;
+        << "Label111"
+        << "The actinides, elements 89 to 103: click to see where they stand" << false;
     QTest::newRow("legend") << "state"
                             << "The states of matter at room temperature: click for their legend"
                             << false;
