@@ -52,9 +52,8 @@ int ChartMenu::elementAt(const QPoint& point) const {
     while (child != nullptr && child->parentWidget() != area) {
         child = child->parentWidget();
     }
-    return qobject_cast<const ui::Label*>(child) != nullptr
-               ? elementNamed(child->objectName().toStdString())
-               : 0;
+    const auto* label = qobject_cast<const ui::Label*>(child);
+    return label != nullptr ? elementNamed(label->objectName().toStdString()) : 0;
 }
 
 QPoint ChartMenu::besideSelection() const {

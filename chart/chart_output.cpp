@@ -14,11 +14,14 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "ui/translatable.h"
+
 namespace chart {
 
 namespace {
 
-QString tr(const char* text) {
+// Every text here is marked TRANSLATABLE in the context "ChartOutput".
+QString translated(const char* text) {
     return QCoreApplication::translate("ChartOutput", text);
 }
 
@@ -82,18 +85,19 @@ bool writePdf(const QPixmap& chart, const QString& title, QSaveFile& file) {
 }
 
 QString notSaved(const QString& path, const QString& reason) {
-    return tr("The chart could not be saved as \"%1\": %2.")
+    return translated(TRANSLATABLE("ChartOutput", "The chart could not be saved as \"%1\": %2."))
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString save(QWidget& parent, const QPixmap& chart, const QString& title) {
-    const QString png = tr("PNG image (*.png)");
-    const QString svg = tr("SVG image (*.svg)");
-    const QString pdf = tr("PDF document (*.pdf)");
+    const QString png = translated(TRANSLATABLE("ChartOutput", "PNG image (*.png)"));
+    const QString svg = translated(TRANSLATABLE("ChartOutput", "SVG image (*.svg)"));
+    const QString pdf = translated(TRANSLATABLE("ChartOutput", "PDF document (*.pdf)"));
     QString filter = png;
     QString path = QFileDialog::getSaveFileName(
-        &parent, tr("Save the chart as an image"),
-        QDir::home().filePath(tr("chart") + QStringLiteral(".png")),
+        &parent, translated(TRANSLATABLE("ChartOutput", "Save the chart as an image")),
+        QDir::home().filePath(translated(TRANSLATABLE("ChartOutput", "chart")) +
+                              QStringLiteral(".png")),
         QStringList{png, svg, pdf}.join(QStringLiteral(";;")), &filter);
     if (path.isEmpty()) {
         return {};
@@ -113,13 +117,14 @@ QString print(QWidget& parent, const QPixmap& chart, const QString& title) {
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(title);
     QPrintDialog dialog(&printer, &parent);
-    dialog.setWindowTitle(tr("Print the chart"));
+    dialog.setWindowTitle(translated(TRANSLATABLE("ChartOutput", "Print the chart")));
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
     printChart(printer, chart, title);
-    return printer.printerState() == QPrinter::Error ? tr("The chart could not be printed.")
-                                                     : QString();
+    return printer.printerState() == QPrinter::Error
+               ? translated(TRANSLATABLE("ChartOutput", "The chart could not be printed."))
+               : QString();
 }
 
 }  // namespace
@@ -139,9 +144,10 @@ QString writeChart(const QPixmap& chart, const QString& title, const QString& pa
         written = writePng(chart, file);
     }
     if (!written || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : tr("the picture was not written");
+        const QString reason =
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : translated(TRANSLATABLE("ChartOutput", "the picture was not written"));
         file.cancelWriting();
         return notSaved(path, reason);
     }

@@ -27,7 +27,7 @@ struct ChartOutput {
 };
 
 // The module, loaded when first asked for; nullptr where it cannot be found or loaded. The
-// program looks beside itself, then in ../lib/elemra, then where the system looks.
+// program looks beside itself, then in ../lib/elemra/plugins, then where the system looks.
 [[nodiscard]] const ChartOutput* chartOutput();
 
 }  // namespace chart

@@ -11,7 +11,7 @@ const ChartOutput* load() {
     const QString name = QStringLiteral("elemra_chart_output");
     const QString beside = QCoreApplication::applicationDirPath();
     for (const QString& file : {beside + QLatin1Char('/') + name,
-                                beside + QStringLiteral("/../lib/elemra/") + name, name}) {
+                                beside + QStringLiteral("/../lib/elemra/plugins/") + name, name}) {
         // Kept loaded until the program ends: the functions it gives are used from then on.
         QLibrary library(file);
         using Entry = const ChartOutput* (*)();

@@ -113,11 +113,16 @@ void ChartOutputTest::initTestCase() {
     QVERIFY(!chart_.isNull());
 }
 
-void ChartOutputTest::savesEachKind_data() {
+// One row for each kind of file the chart is saved as.
+static void addKinds() {
     QTest::addColumn<QString>("name");
     QTest::newRow("PNG") << "chart.png";
     QTest::newRow("SVG") << "chart.svg";
     QTest::newRow("PDF") << "chart.pdf";
+}
+
+void ChartOutputTest::savesEachKind_data() {
+    addKinds();
 }
 
 void ChartOutputTest::savesEachKind() {
@@ -143,10 +148,7 @@ void ChartOutputTest::savesEachKind() {
 }
 
 void ChartOutputTest::aFolderThatCannotBeWrittenLeavesNoFile_data() {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("PNG") << "chart.png";
-    QTest::newRow("SVG") << "chart.svg";
-    QTest::newRow("PDF") << "chart.pdf";
+    addKinds();
 }
 
 // A "folder" that is a plain file: no one, root included, can make a file inside it.
