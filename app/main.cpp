@@ -7,7 +7,10 @@
 #include "app/command_line/command_line.h"
 #include "app/compose.h"
 #include "app/info/application_info.h"
+#include "app/language/catalogue.h"
+#include "app/language/language_choice.h"
 #include "app/registry/window_registry.h"
+#include "search/search_table.h"
 #include "ui/convert.h"
 #include "ui/platform.h"
 
@@ -17,7 +20,16 @@ int main(int argc, char* argv[]) {
     for (int at = 1; at < argc; ++at) {
         arguments.emplace_back(argv[at]);
     }
-    if (const auto answer = app::answerCommandLine(arguments)) {
+    // The language is chosen first, for the answers too: --language, else the desktop's.
+    const std::optional<std::string_view> requested = app::requestedLanguage(arguments);
+    const std::string_view language =
+        requested ? *requested : app::chooseLanguage(app::desktopLanguages());
+    app::Catalogue catalogue(language);
+    search::useLocalNames(catalogue.localElementNames());
+    const auto translate = [&catalogue](std::string_view context, std::string_view text) {
+        return catalogue.translate(context, text);
+    };
+    if (const auto answer = app::answerCommandLine(arguments, translate)) {
         std::fputs(answer->out.c_str(), stdout);
         std::fputs(answer->err.c_str(), stderr);
         return answer->status;
@@ -28,6 +40,8 @@ int main(int argc, char* argv[]) {
     }
     // What is left are Qt's own options, which QApplication reads.
     QApplication application(argc, argv);
+    catalogue.install();
+    // The pictures' language: ui::setPictureLanguage(language), once the pictures have one.
     QApplication::setApplicationName(ui::toQString(app::ApplicationInfo::title));
     QApplication::setApplicationVersion(QStringLiteral(ELEMRA_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.quillmere.Elemra"));

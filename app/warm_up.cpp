@@ -30,10 +30,12 @@ Steps stepsFor(std::span<const ui::WindowLayout> windows) {
     }
     for (const ui::WindowLayout& layout : windows) {
         steps.emplace_back([&layout] { ui::prepareWindow(layout.window); });
-        std::ranges::transform(
-            layout.controls, std::back_inserter(steps), [](const ui::ControlDesign& control) {
-                return std::function<void()>([&control] { ui::prepareControl(control); });
-            });
+        std::ranges::transform(layout.controls, std::back_inserter(steps),
+                               [&layout](const ui::ControlDesign& control) {
+                                   return std::function<void()>([&layout, &control] {
+                                       ui::prepareControl(layout.window, control);
+                                   });
+                               });
     }
     return steps;
 }

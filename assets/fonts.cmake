@@ -34,8 +34,8 @@ set(elemra_whole_fonts fonts/truetype/liberation2/LiberationSans-Bold.ttf)
 set(elemra_font_characters_file ${CMAKE_CURRENT_BINARY_DIR}/fonts/characters.txt)
 add_custom_command(OUTPUT ${elemra_font_characters_file}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts
-    COMMAND elemra_font_characters > ${elemra_font_characters_file}
-    DEPENDS elemra_font_characters
+    COMMAND elemra_font_characters ${elemra_ts_files} > ${elemra_font_characters_file}
+    DEPENDS elemra_font_characters ${elemra_ts_files}
     COMMENT "Listing the characters of the fixed texts")
 
 set(elemra_own_font_names ${elemra_root}/tools/build_time/own_font_names.py)

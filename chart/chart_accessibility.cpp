@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <array>
 #include <string_view>
@@ -17,7 +18,10 @@ namespace {
 
 constexpr int kCellCount = kChartRows * kChartColumns;
 
-const QString kTableName = QStringLiteral("Chart of the elements");
+// The chart's texts for a screen reader, translated in the chart window's context.
+QString tableText(const char* text) {
+    return QCoreApplication::translate("Elemra", text);
+}
 
 bool named(const QObject* object, std::string_view name) {
     return object != nullptr && object->objectName() == ui::toQString(name);
@@ -203,7 +207,9 @@ class ChartTable : public QAccessibleWidget, public QAccessibleTableInterface {
     ChartTable& operator=(const ChartTable&) = delete;
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? kTableName : QAccessibleWidget::text(t);
+        return t == QAccessible::Name
+                   ? tableText(QT_TRANSLATE_NOOP("Elemra", "Chart of the elements"))
+                   : QAccessibleWidget::text(t);
     }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(widget()->window());
@@ -249,16 +255,16 @@ class ChartTable : public QAccessibleWidget, public QAccessibleTableInterface {
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QString columnDescription(int column) const override {
-        return QStringLiteral("Group %1").arg(column + 1);
+        return tableText(QT_TRANSLATE_NOOP("Elemra", "Group %1")).arg(column + 1);
     }
     QString rowDescription(int row) const override {
         if (row + 1 == kLanthanideRow) {
-            return QStringLiteral("Lanthanides");
+            return tableText(QT_TRANSLATE_NOOP("Elemra", "Lanthanides"));
         }
         if (row + 1 == kActinideRow) {
-            return QStringLiteral("Actinides");
+            return tableText(QT_TRANSLATE_NOOP("Elemra", "Actinides"));
         }
-        return QStringLiteral("Period %1").arg(row + 1);
+        return tableText(QT_TRANSLATE_NOOP("Elemra", "Period %1")).arg(row + 1);
     }
     int columnCount() const override { return kChartColumns; }
     int rowCount() const override { return kChartRows; }

@@ -1,7 +1,6 @@
 #include "chart/chart_window.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,18 +29,27 @@ namespace chart {
 
 namespace {
 
-// What a screen reader says for an element's region: "Sodium, 11".
+// What a screen reader says for an element's region: "Sodium, 11", "Natrium, 11" in German.
 QString spokenName(int number) {
     const elements::ElementRecord& record = elements::ElementCatalogue::record(number);
-    return ui::toQString(record.name) + QStringLiteral(", ") + ui::toQString(record.numberText);
+    return ui::translated("Element", record.name) + QStringLiteral(", ") +
+           ui::toQString(record.numberText);
 }
 
-constexpr const char* kNotFound = "Not found!!! Enter spellings correctly & Try Again!";
-constexpr const char* kLanthanides = "Lanthanide Series- go through arrows,given below";
-constexpr const char* kActinides = "Actinide Series- go through arrows,given below";
+// The message boxes' texts, in the window's context.
+QString message(std::string_view text) {
+    return ui::translated(kChartWindow.name, text);
+}
+
+constexpr std::string_view kNotFound =
+    TRANSLATABLE("Elemra", "Not found!!! Enter spellings correctly & Try Again!");
+constexpr std::string_view kLanthanides =
+    TRANSLATABLE("Elemra", "Lanthanide Series- go through arrows,given below");
+constexpr std::string_view kActinides =
+    TRANSLATABLE("Elemra", "Actinide Series- go through arrows,given below");
 
 // The tips of the regions that are not cells.
-constexpr std::array<std::pair<std::string_view, const char*>, 3> kRegionTips{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kRegionTips{{
     {kLanthanideRegion,
      TRANSLATABLE("Elemra", "The lanthanides, elements 57 to 71: click to see where they stand")},
     {kActinideRegion,
@@ -50,7 +58,7 @@ constexpr std::array<std::pair<std::string_view, const char*>, 3> kRegionTips{{
      TRANSLATABLE("Elemra", "The states of matter at room temperature: click for their legend")},
 }};
 
-constexpr const char* kNotSaved =
+constexpr std::string_view kNotSaved =
     TRANSLATABLE("Elemra", "Saving and printing are not installed with this copy of Elemra.");
 
 }  // namespace
@@ -66,15 +74,15 @@ void ChartWindow::connectHandlers() {
         regionLabels_.at(static_cast<std::size_t>(number - 1)) = region;
         region->setAccessibleName(spokenName(number));
         // The tip is the cell's description for a screen reader too.
-        region->setToolTip(elements::elementLine(number));
+        region->setToolTip(ui::toQString(elements::elementLine(number, ui::translatedUtf8)));
         ui::showTipBeside(*region);
         QObject::connect(region, &ui::Label::clicked, [this, number] { selectElement(number); });
     }
     selection_ = new SelectedElement(*control<QWidget>(kPicture));
     QObject::connect(control<ui::Label>(kLanthanideRegion), &ui::Label::clicked,
-                     [this] { registry().messageBox(QString::fromLatin1(kLanthanides)); });
+                     [this] { registry().messageBox(message(kLanthanides)); });
     QObject::connect(control<ui::Label>(kActinideRegion), &ui::Label::clicked,
-                     [this] { registry().messageBox(QString::fromLatin1(kActinides)); });
+                     [this] { registry().messageBox(message(kActinides)); });
     QObject::connect(control<ui::Label>(kLegendRegion), &ui::Label::clicked,
                      [this] { registry().show(app::WindowKind::state11); });
     QObject::connect(control<QPushButton>(kSearchButton), &QPushButton::clicked,
@@ -100,7 +108,7 @@ void ChartWindow::connectHandlers() {
     control<ui::Label>(kSite)->setToolTip(ui::toQString(app::kAuthorSite));
     for (const auto& [name, tip] : kRegionTips) {
         auto* region = control<ui::Label>(name);
-        region->setToolTip(QCoreApplication::translate("Elemra", tip));
+        region->setToolTip(message(tip));
         ui::showTipBeside(*region);
     }
     // The search box keeps Ctrl+C for its own text: a focused line edit takes the key first.
@@ -117,7 +125,8 @@ void ChartWindow::connectHandlers() {
 
 void ChartWindow::copyElement(int number) {
     if (number != 0) {
-        QGuiApplication::clipboard()->setText(elements::elementLine(number));
+        QGuiApplication::clipboard()->setText(
+            ui::toQString(elements::elementLine(number, ui::translatedUtf8)));
     }
 }
 
@@ -134,7 +143,7 @@ QPixmap ChartWindow::chartPicture() const {
 void ChartWindow::saveOrPrint(OutputAction action) {
     const ChartOutput* output = chartOutput();
     if (output == nullptr) {
-        registry().messageBox(QCoreApplication::translate("Elemra", kNotSaved));
+        registry().messageBox(message(kNotSaved));
         return;
     }
     const QString problem = (output->*action)(*window(), chartPicture(), window()->windowTitle());
@@ -192,7 +201,7 @@ void ChartWindow::search() {
         return;
     }
     box->clear();
-    registry().messageBox(QString::fromLatin1(kNotFound));
+    registry().messageBox(message(kNotFound));
     // The next try can be typed straight away.
     box->setFocus(Qt::OtherFocusReason);
 }

@@ -4,12 +4,13 @@
 
 #include "app/info/author.h"
 #include "ui/layout.h"
+#include "ui/translatable.h"
 
 namespace chart {
 
 inline constexpr ui::WindowDesign kLegendWindow{
     .name = "state11",
-    .caption = "State",
+    .caption = TRANSLATABLE("state11", "State"),
     .frame = ui::Frame::Sizable,
     .clientWidth = 6795,
     .clientHeight = 3720,
@@ -22,21 +23,21 @@ inline constexpr ui::FontDesign kStateFont{"Bookman Old Style", 21.75, ui::Weigh
 inline constexpr std::array kLegendControls{
     ui::ControlDesign{.name = "Label4",
                       .rect = {2040, 1920, 3495, 615},
-                      .text = "Natural Solid",
+                      .text = TRANSLATABLE("state11", "Natural Solid"),
                       .font = kStateFont,
                       .foreColour = 0x000000FF},
     ui::ControlDesign{.name = "Label3",
                       .rect = {2040, 1080, 3495, 615},
-                      .text = "Liquid",
+                      .text = TRANSLATABLE("state11", "Liquid"),
                       .font = kStateFont,
                       .foreColour = 0x00FF0000},
     ui::ControlDesign{.name = "Label2",
                       .rect = {2040, 2760, 3735, 615},
-                      .text = "Man-made Solid",
+                      .text = TRANSLATABLE("state11", "Man-made Solid"),
                       .font = kStateFont},
     ui::ControlDesign{.name = "Label1",
                       .rect = {2040, 240, 3495, 615},
-                      .text = "Gas",
+                      .text = TRANSLATABLE("state11", "Gas"),
                       .font = kStateFont,
                       .foreColour = 0x0000FFFF},
     ui::ControlDesign{.name = "Shape4",

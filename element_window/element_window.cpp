@@ -5,12 +5,26 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
+#include <array>
 
+#include "elements/element_catalogue.h"
 #include "elements/element_line.h"
+#include "ui/convert.h"
+#include "ui/translatable.h"
+#include "ui/widgets.h"
 
 namespace element_window {
 
 namespace {
+
+// The state box is narrow: its words are translated in the window's own context, where a
+// language may shorten them to fit, while a screen reader and the command line say them
+// whole (context "State"). Marked here for the translators.
+[[maybe_unused]] constexpr std::array kStateBoxWords{
+    TRANSLATABLE("ElementWindow", "Gas"),
+    TRANSLATABLE("ElementWindow", "Liquid"),
+    TRANSLATABLE("ElementWindow", "Solid"),
+};
 
 // A value box with nothing selected leaves Ctrl+C to the window; with a selection it copies
 // that, as any line edit does.
@@ -38,12 +52,18 @@ ElementWindow::ElementWindow(app::WindowRegistry& registry, app::WindowKind kind
       Form(registry, kind, design.layout()) {}
 
 void ElementWindow::connectHandlers() {
+    const int number = app::elementNumberOf(kind());
+    const elements::ElementRecord& record = elements::ElementCatalogue::record(number);
+    window()->setWindowTitle(ui::translated("Element", record.name));
+    control<QLineEdit>("Text3")->setText(ui::translated(design.window, record.stateText));
+    control<QWidget>("Picture1")
+        ->setAccessibleName(ui::toQString(spokenValues(number, ui::translatedUtf8)));
     for (QLineEdit* box : window()->findChildren<QLineEdit*>()) {
         new CopyWithoutSelection(*box);
     }
-    const int number = app::elementNumberOf(kind());
     QObject::connect(new QShortcut(QKeySequence::Copy, window()), &QShortcut::activated, [number] {
-        QGuiApplication::clipboard()->setText(elements::elementLine(number));
+        QGuiApplication::clipboard()->setText(
+            ui::toQString(elements::elementLine(number, ui::translatedUtf8)));
     });
 }
 

@@ -11,12 +11,13 @@ struct ElementWindowDesignHolder {
 };
 
 // The information window of one element: its symbol, atomic number, mass and state over a
-// background picture. One class serves all 109 element windows. Ctrl+C copies the element's
-// facts in one line.
+// background picture. One class serves all 109 element windows.
 class ElementWindow : private ElementWindowDesignHolder, public app::Form {
   public:
     ElementWindow(app::WindowRegistry& registry, app::WindowKind kind);
 
+    // The element's name and state word are its own texts, translated as such; Ctrl+C copies
+    // the element's line.
     void connectHandlers() override;
 };
 

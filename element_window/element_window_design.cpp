@@ -9,6 +9,7 @@
 #include "element_window/element_variation.h"
 #include "elements/element_catalogue.h"
 #include "elements/number_texts.h"
+#include "ui/translatable.h"
 
 namespace element_window {
 
@@ -45,22 +46,21 @@ constexpr ui::ControlDesign caption(std::string_view name, ui::TwipRect rect,
         .name = name, .rect = rect, .text = text, .font = kCaptionFont, .parent = kElementPicture};
 }
 
-// What a screen reader calls the three value boxes.
-constexpr std::string_view kNumberName = "Atomic number";
-constexpr std::string_view kMassName = "Atomic mass";
-constexpr std::string_view kStateName = "State at room temperature";
+// Every element window's texts are translated in one context.
+constexpr std::string_view kTextContext = "ElementWindow";
 
-// The picture, where the window's focus starts, reads the three values with their names:
-// "Atomic number 11, Atomic mass 22.99, State at room temperature Solid".
-std::string_view spokenValues(int number) {
+// What a screen reader calls the three value boxes.
+constexpr std::string_view kNumberName = TRANSLATABLE("ElementWindow", "Atomic number");
+constexpr std::string_view kMassName = TRANSLATABLE("ElementWindow", "Atomic mass");
+constexpr std::string_view kStateName = TRANSLATABLE("ElementWindow", "State at room temperature");
+
+// The picture, where the window's focus starts, reads the three values with their names; the
+// layout holds them in English.
+std::string_view englishSpokenValues(int number) {
     static const auto kValues = [] {
         std::array<std::string, elements::ElementCatalogue::kCount> values;
         for (int n = 1; n <= elements::ElementCatalogue::kCount; ++n) {
-            const elements::ElementRecord& record = elements::ElementCatalogue::record(n);
-            values.at(static_cast<std::size_t>(n - 1)) =
-                std::string(kNumberName) + " " + std::string(record.numberText) + ", " +
-                std::string(kMassName) + " " + std::string(record.massText) + ", " +
-                std::string(kStateName) + " " + std::string(record.stateText);
+            values.at(static_cast<std::size_t>(n - 1)) = spokenValues(n, elements::untranslated);
         }
         return values;
     }();
@@ -71,6 +71,13 @@ std::string_view spokenValues(int number) {
 constexpr elements::NumberTexts kFormNames("Form");
 
 }  // namespace
+
+std::string spokenValues(int number, const elements::Translate& translate) {
+    const elements::ElementRecord& record = elements::ElementCatalogue::record(number);
+    return translate(kTextContext, kNumberName) + " " + std::string(record.numberText) + ", " +
+           translate(kTextContext, kMassName) + " " + std::string(record.massText) + ", " +
+           translate(kTextContext, kStateName) + " " + translate("State", record.stateText);
+}
 
 ElementWindowDesign elementWindowDesign(int number) {
     const elements::ElementRecord& record = elements::ElementCatalogue::record(number);
@@ -85,7 +92,8 @@ ElementWindowDesign elementWindowDesign(int number) {
                        .clientWidth = variation.clientWidth,
                        .clientHeight = variation.clientHeight,
                        .taskbarButton = variation.taskbarButton,
-                       .backColour = variation.backColour},
+                       .backColour = variation.backColour,
+                       .textContext = kTextContext},
             // Front to back: the value boxes over the captions they touch.
             .controls = {
                 ui::ControlDesign{.name = kElementPicture,
@@ -93,7 +101,7 @@ ElementWindowDesign elementWindowDesign(int number) {
                                   .rect = at.picture,
                                   .picture = "element_background.jpg",
                                   .tabIndex = 0,
-                                  .accessibleName = spokenValues(record.number)},
+                                  .accessibleName = englishSpokenValues(record.number)},
                 valueBox("Text3", at.stateBox, record.stateText, first + 2 * step, kStateName),
                 valueBox("Text2", at.massBox, record.massText, first + step, kMassName),
                 valueBox("Text1", at.numberBox, record.numberText, first, kNumberName),
@@ -102,9 +110,10 @@ ElementWindowDesign elementWindowDesign(int number) {
                                   .text = record.symbol,
                                   .font = kSymbolFont,
                                   .parent = kElementPicture},
-                caption("Label1", at.numberCaption, "Atomic no.-"),
-                caption("Label2", at.massCaption, "Atomic mass-"),
-                caption("Label3", at.stateCaption, "State(at room temp.)-"),
+                caption("Label1", at.numberCaption, TRANSLATABLE("ElementWindow", "Atomic no.-")),
+                caption("Label2", at.massCaption, TRANSLATABLE("ElementWindow", "Atomic mass-")),
+                caption("Label3", at.stateCaption,
+                        TRANSLATABLE("ElementWindow", "State(at room temp.)-")),
                 ui::ControlDesign{.name = "Label5",
                                   .rect = at.credit,
                                   .text = app::kAuthorCredit,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "elements/element_catalogue.h"
 #include "ui/layout.h"
 
 namespace element_window {
@@ -13,6 +15,11 @@ struct ElementWindowDesign {
 
     [[nodiscard]] ui::WindowLayout layout() const { return {window, controls}; }
 };
+
+// What the picture of element `number`'s window says to a screen reader, its names and state
+// word in the language of `translate`: "Atomic number 11, Atomic mass 22.99, State at room
+// temperature Solid".
+[[nodiscard]] std::string spokenValues(int number, const elements::Translate& translate);
 
 // The design of element `number`'s window (1 to 109), filled from its record and what its
 // window has of its own.

@@ -56,7 +56,8 @@ bool isLowSurrogate(char16_t c) {
 
 }  // namespace
 
-SearchTable::SearchTable(std::span<const OtherName> otherNames) {
+SearchTable::SearchTable(std::span<const OtherName> otherNames,
+                         std::span<const LocalName> localNames) {
     for (int number = 1; number <= ElementCatalogue::kCount; ++number) {
         const elements::ElementRecord& record = ElementCatalogue::record(number);
         addAsWrittenAndInLowerCase(record.symbol, number);
@@ -64,6 +65,10 @@ SearchTable::SearchTable(std::span<const OtherName> otherNames) {
     }
     for (const OtherName& other : otherNames) {
         addAsWrittenAndInLowerCase(other.name, other.element);
+    }
+    for (const LocalName& local : localNames) {
+        add(local.asWritten, local.element);
+        add(local.lowerCase, local.element);
     }
     std::ranges::sort(entries_, sortsBefore, &SearchEntry::text);
     // A name written in lower case already, or given twice, is one text.
@@ -77,13 +82,17 @@ SearchTable::SearchTable(std::span<const OtherName> otherNames) {
 }
 
 void SearchTable::addAsWrittenAndInLowerCase(std::string_view text, int element) {
-    assert(ElementCatalogue::isElementNumber(element) && !text.empty());
-    entries_.push_back({std::string(text), element});
+    add(std::string(text), element);
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
-    entries_.push_back({std::move(lower), element});
+    add(std::move(lower), element);
+}
+
+void SearchTable::add(std::string text, int element) {
+    assert(ElementCatalogue::isElementNumber(element) && !text.empty());
+    entries_.push_back({std::move(text), element});
 }
 
 int SearchTable::find(std::string_view text) const {
@@ -115,8 +124,21 @@ int SearchTable::find(std::u16string_view text) const {
     return find(std::string_view(utf8));
 }
 
+namespace {
+
+std::vector<LocalName>& localNames() {
+    static std::vector<LocalName> names;
+    return names;
+}
+
+}  // namespace
+
+void useLocalNames(std::vector<LocalName> names) {
+    localNames() = std::move(names);
+}
+
 const SearchTable& searchTable() {
-    static const SearchTable table(kOtherNames);
+    static const SearchTable table(kOtherNames, localNames());
     return table;
 }
 

@@ -14,6 +14,15 @@ struct OtherName {
     std::string_view name;  // UTF-8, as written
 };
 
+// An element's name in the language shown, as written and in lower case by that language's
+// own rules (Turkish "İ" becomes "i", "I" becomes "ı"), which the program knows and this
+// folder does not.
+struct LocalName {
+    int element;
+    std::string asWritten;  // UTF-8
+    std::string lowerCase;  // UTF-8
+};
+
 // One text the search accepts and the number of the element it opens.
 struct SearchEntry {
     std::string text;  // UTF-8
@@ -25,7 +34,8 @@ struct SearchEntry {
 // language brings its own lower-case form as one more name. Each text opens one element.
 class SearchTable {
   public:
-    explicit SearchTable(std::span<const OtherName> otherNames);
+    explicit SearchTable(std::span<const OtherName> otherNames,
+                         std::span<const LocalName> localNames = {});
 
     // The element number that `text` opens, or 0 when the text is not accepted. The comparison
     // is exact: same length, same character at every position, case and spaces count. A text
@@ -41,14 +51,19 @@ class SearchTable {
 
   private:
     void addAsWrittenAndInLowerCase(std::string_view text, int element);
+    void add(std::string text, int element);
 
     std::vector<SearchEntry> entries_;  // shorter texts first, so most comparisons end on length
     std::size_t longest_ = 0;
 };
 
 // The program's search: the catalogue's symbols and names, the chart's older spellings of four
-// names and the US spellings of three.
+// names and the US spellings of three, and the names of the language shown.
 [[nodiscard]] const SearchTable& searchTable();
+
+// Gives the program's search the element names of the language shown. Called once, before
+// the first search; English needs no call.
+void useLocalNames(std::vector<LocalName> names);
 
 [[nodiscard]] inline int findElement(std::string_view text) {
     return searchTable().find(text);

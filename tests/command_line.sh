@@ -5,11 +5,14 @@
 set -uo pipefail
 program=$1
 failures=0
+# The desktop's language settings of the next rows: English unless a row says otherwise.
+english=(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8)
+desktop=("${english[@]}")
 # status, stream (out or err), first line, arguments...
 check() {
     local status=$1 stream=$2 first=$3
     shift 3
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${desktop[@]}" "$program" "$@" \
         >/tmp/command_line.$$.out 2>/tmp/command_line.$$.err
     local given=$?
     local line
@@ -34,4 +37,25 @@ mapfile -t pieces < <(for _ in {1..16}; do head -c 65535 /dev/zero | tr '\0' N; 
 check 2 err "elemra: unknown argument a text of 65535 bytes" --element Na "${pieces[@]}"
 check 1 err "elemra: no element is named a text that is not valid UTF-8" --element $'\xff\xfe'
 check 2 err "elemra: unknown argument a text with control characters" $'\x1b]0;x\x07'
+# The answers follow the desktop's language, or --language's, with its names and state words;
+# the CSV keeps its header.
+check 0 out "Name: Natrium" --language de --element natrium
+check 0 out "Name: Natrium" --language=de_AT --element 11
+check 0 out "Name: Натрий" --language ru --element Натрий
+check 0 out "Name: Oxigênio" --language pt_PT --element 8
+check 1 err 'elemra: no element is named "Natrium"' --language en --element Natrium
+check 2 err 'elemra: no language "xx" (en, or one of the catalogues: de, es, fr, it, nl, pl, pt_BR, ru, uk, tr, cs, el)' --language xx
+check 2 err "elemra: --language needs a language code, such as de or pt_BR" --language
+desktop=(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_AT.UTF-8)
+check 0 out "Name: Natrium" --element Na
+check 0 out "Name: Sodium" --language en --element Na
+desktop=(LANGUAGE=el:de LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8)
+check 0 out "Name: Νάτριο" --element Νάτριο
+desktop=(LANGUAGE= LC_ALL=tr_TR.UTF-8 LC_MESSAGES= LANG=de_DE.UTF-8)
+check 0 out "Name: İyot" --element iyot
+for broken in C POSIX xx_YY.UTF-8 "not a locale" ""; do
+    desktop=(LANGUAGE= LC_ALL= LC_MESSAGES= "LANG=$broken")
+    check 0 out "Name: Sodium" --element Na
+    check 0 err "" --element Na
+done
 ((failures == 0)) && echo PASS

@@ -5,8 +5,11 @@
 # place that installs anything: the other scripts call it.
 set -euo pipefail
 
-# The faces built into the program come from the font packages of this first list.
+# The faces built into the program come from the font packages of this first list; the
+# catalogues are made and compiled with Qt's translation tools, and the message boxes' buttons
+# take Qt's own translations.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           fonts-liberation2 fonts-crosextra-carlito fonts-comic-neue fonts-lato
           fonts-open-sans fonts-texgyre fonttools)
 tests=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
@@ -17,7 +20,9 @@ tests=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
        # the clipboard's and the printed page's checks
        xclip poppler-utils
        # the artwork generator's faces, and a theme test's
-       fonts-liberation fonts-urw-base35 fonts-dejavu-core)
+       fonts-liberation fonts-urw-base35 fonts-dejavu-core
+       # lrelease, with which the artwork test compiles the languages' catalogues
+       qt6-l10n-tools)
 case "${1:-}" in
     --tests) packages+=("${tests[@]}") ;;
     # The whole-process benchmark watches drawing (DAMAGE) and sends input (XTEST) itself.

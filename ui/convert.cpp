@@ -1,5 +1,6 @@
 #include "ui/convert.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QResource>
@@ -53,12 +54,19 @@ constexpr std::array kFaces{
     FaceMapping{"Comic Sans MS", "Elemra Casual"},
 };
 
+// The built-in family that draws the letters a face's own family lacks: the TeX Gyre faces
+// have no Cyrillic, Comic Neue no Greek, no Cyrillic and not every Turkish letter. Being
+// built in, it stands in the same way on every machine; the Liberation face it is made from
+// has every letter of the catalogues, and the build keeps them all in its subset.
+constexpr std::string_view kFallbackFamily = "Elemra Sans";
+
 constexpr bool builtIn(std::string_view family) {
     return std::ranges::find(assets::kBuiltInFonts, family, &assets::BuiltInFont::family) !=
            assets::kBuiltInFonts.end();
 }
 
-static_assert(std::ranges::all_of(kFaces, builtIn, &FaceMapping::family),
+static_assert(std::ranges::all_of(kFaces, builtIn, &FaceMapping::family) &&
+                  builtIn(kFallbackFamily),
               "every face maps onto a family that is built in");
 
 // The font is read where the program's image holds it: registering it by its path would copy
@@ -115,10 +123,12 @@ QString familyFor(std::string_view face) {
 // does not wait for faces that only later windows use.
 void registerFontFamily(const FontDesign& design) {
     registerBuiltInFamily(familyOf(design.face));
+    registerBuiltInFamily(kFallbackFamily);
 }
 
 QFont toQFont(const FontDesign& design) {
-    QFont font(familyFor(design.face));
+    QFont font;
+    font.setFamilies({familyFor(design.face), toQString(kFallbackFamily)});
     // The layouts were made at 96 dots per inch; pixel sizes keep them exact whatever the
     // desktop's font DPI says. Every size used (8.25, 9.75 ... 32.25 pt) is a whole pixel.
     font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
@@ -131,6 +141,22 @@ QFont toQFont(const FontDesign& design) {
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString translated(std::string_view context, std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    // Both views may lack the closing NUL that translate() reads up to.
+    return QCoreApplication::translate(std::string(context).c_str(), std::string(text).c_str());
+}
+
+std::string translatedUtf8(std::string_view context, std::string_view text) {
+    return translated(context, text).toStdString();
+}
+
+QString translated(const WindowDesign& design, std::string_view text) {
+    return translated(design.textContext.empty() ? design.name : design.textContext, text);
 }
 
 }  // namespace ui

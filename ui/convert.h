@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <string>
 
 #include "ui/layout.h"
 
@@ -18,6 +19,13 @@ namespace ui {
 // Registers the built-in family that stands in for the design's face, once per family.
 void registerFontFamily(const FontDesign& font);
 [[nodiscard]] QString toQString(std::string_view text);
+
+// `text` in the language shown, translated in `context`: unchanged in English.
+[[nodiscard]] QString translated(std::string_view context, std::string_view text);
+// The same as UTF-8, for the plain C++ code that takes an elements::Translate.
+[[nodiscard]] std::string translatedUtf8(std::string_view context, std::string_view text);
+// A text of `design`'s layout in the language shown.
+[[nodiscard]] QString translated(const WindowDesign& design, std::string_view text);
 
 // The free font family that stands in for a face name of the layouts.
 [[nodiscard]] QString familyFor(std::string_view face);

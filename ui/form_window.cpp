@@ -34,9 +34,9 @@ Qt::WindowFlags flagsFor(const WindowDesign& design) {
 FormWindow::FormWindow(const WindowDesign& design)
     : QWidget(nullptr, flagsFor(design)), design_(design) {
     setObjectName(toQString(design.name));
-    setWindowTitle(toQString(design.caption));
+    setWindowTitle(translated(design, design.caption));
     if (!design.accessibleName.empty()) {
-        setAccessibleName(toQString(design.accessibleName));
+        setAccessibleName(translated(design, design.accessibleName));
     }
     const QSize client(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
     if (design.frame == Frame::Sizable) {

@@ -89,6 +89,7 @@ struct WindowDesign {
     std::string_view icon{};  // resource name; empty for none of its own
     bool keyPreview = false;
     std::string_view accessibleName{};  // what a screen reader calls a window with no caption
+    std::string_view textContext{};     // where its texts are translated; `name` where empty
 };
 
 // A window's whole fixed layout: the window and its controls, front to back.

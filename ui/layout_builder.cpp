@@ -39,9 +39,9 @@ void setColour(QWidget& widget, QPalette::ColorRole role, Colour colour) {
     widget.setPalette(palette);
 }
 
-QWidget* makeLabel(const ControlDesign& design, QWidget* parent) {
+QWidget* makeLabel(const ControlDesign& design, const QString& text, QWidget* parent) {
     auto* label = new Label(parent);
-    label->setCaption(toQString(design.text));
+    label->setCaption(text);
     setColour(*label, QPalette::WindowText, orDefault(design.foreColour, kButtonText));
     if (has(design, Opaque)) {
         setColour(*label, QPalette::Window, orDefault(design.backColour, kButtonFace));
@@ -54,17 +54,17 @@ QWidget* makeLabel(const ControlDesign& design, QWidget* parent) {
     return label;
 }
 
-QWidget* makeTextBox(const ControlDesign& design, QWidget* parent) {
+QWidget* makeTextBox(const ControlDesign& design, const QString& text, QWidget* parent) {
     auto* box = new QLineEdit(parent);
-    box->setText(toQString(design.text));
+    box->setText(text);
     box->setReadOnly(has(design, ReadOnly));
     setColour(*box, QPalette::Base, design.backColour);
     setColour(*box, QPalette::Text, design.foreColour);
     return box;
 }
 
-QWidget* makeButton(const ControlDesign& design, QWidget* parent) {
-    auto* button = new QPushButton(toQString(design.text), parent);
+QWidget* makeButton(const ControlDesign& design, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
     if (has(design, Graphical)) {
         setColour(*button, QPalette::Button, design.backColour);
     }
@@ -87,7 +87,8 @@ QPixmap pictureOf(const ControlDesign& design) {
                                       : picture(design.picture);
 }
 
-QWidget* makeWidget(const ControlDesign& design, QWidget* parent) {
+// `text` is the control's text in the language shown.
+QWidget* makeWidget(const ControlDesign& design, const QString& text, QWidget* parent) {
     switch (design.kind) {
         case Kind::Frame:
             return new QWidget(parent);
@@ -102,13 +103,13 @@ QWidget* makeWidget(const ControlDesign& design, QWidget* parent) {
             return image;
         }
         case Kind::Label:
-            return makeLabel(design, parent);
+            return makeLabel(design, text, parent);
         case Kind::Shape:
             return makeShape(design, parent);
         case Kind::TextBox:
-            return makeTextBox(design, parent);
+            return makeTextBox(design, text, parent);
         case Kind::Button:
-            return makeButton(design, parent);
+            return makeButton(design, text, parent);
         case Kind::Timer:
             break;
     }
@@ -183,7 +184,7 @@ std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
         QWidget* parent = control.parent.empty()
                               ? window.get()
                               : containers.value(toQString(control.parent), window.get());
-        QWidget* widget = makeWidget(control, parent);
+        QWidget* widget = makeWidget(control, translated(design, control.text), parent);
         const QString name = toQString(control.name);
         widget->setObjectName(name);
         if (auto* box = qobject_cast<PictureBox*>(widget)) {
@@ -193,7 +194,7 @@ std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
         }
         widget->setFont(toQFont(control.font));
         if (!control.accessibleName.empty()) {
-            widget->setAccessibleName(toQString(control.accessibleName));
+            widget->setAccessibleName(translated(design, control.accessibleName));
         }
         if (has(control, IconPointer)) {
             widget->setCursor(Qt::PointingHandCursor);
@@ -233,13 +234,13 @@ void prepareWindow(const WindowDesign& design) {
     static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
 }
 
-void prepareControl(const ControlDesign& control) {
+void prepareControl(const WindowDesign& design, const ControlDesign& control) {
     if (!control.picture.empty()) {
         static_cast<void>(pictureOf(control));
     }
     if (control.kind != Kind::Timer) {
         registerFontFamily(control.font);
-        renderGlyphsAhead(toQFont(control.font), toQString(control.text));
+        renderGlyphsAhead(toQFont(control.font), translated(design, control.text));
     }
 }
 

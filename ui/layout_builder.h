@@ -19,6 +19,6 @@ namespace ui {
 // texts and rendering their glyphs. Building the window later finds all of it ready. No
 // widget is made.
 void prepareWindow(const WindowDesign& design);
-void prepareControl(const ControlDesign& control);
+void prepareControl(const WindowDesign& design, const ControlDesign& control);
 
 }  // namespace ui

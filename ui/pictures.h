@@ -15,6 +15,11 @@ namespace ui {
 // at a fraction of its size.
 [[nodiscard]] QPixmap picture(std::string_view name, QSize size);
 
+// Chooses the language of the words drawn into the pictures, by its catalogue's code ("de",
+// "pt_BR"); "" or "en" is English, as is a language without pictures of its own. Called
+// once before the first picture is shown; pictures already decoded are dropped.
+void setPictureLanguage(std::string_view code);
+
 // Gives back the pages of the program's image that hold the built-in pictures, encoded and
 // predecoded, once the pictures in use have been decoded. The pages stay in the page cache;
 // mapped, they would count against the program for as long as it runs, and a picture decoded

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "app/info/application_info.h"
+#include "app/language/language_choice.h"
 #include "elements/element_catalogue.h"
 #include "search/search_table.h"
+#include "translations/catalogue_languages.h"
 
 namespace app {
 namespace {
@@ -24,6 +26,8 @@ constexpr std::string_view kUsage =
     "  -e, --element TEXT    show the element that TEXT names (a symbol, a name as the search\n"
     "                        box accepts it, or an atomic number from 1 to 109) and end\n"
     "  -l, --list            show every element as CSV and end\n"
+    "      --language CODE   show the texts in language CODE (de, pt_BR, ...; en for English)\n"
+    "                        instead of the desktop's\n"
     "\n"
     "Qt's own options, such as -platform NAME and -display NAME, are also accepted.\n";
 
@@ -113,6 +117,15 @@ std::string described(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// The catalogues' languages for a message: "de, es, fr, ...".
+std::string catalogueList() {
+    std::string list;
+    for (const std::string_view code : translations::kCatalogueLanguages) {
+        list.append(list.empty() ? "" : ", ").append(code);
+    }
+    return list;
+}
+
 CommandLineAnswer usageError(const std::string& problem) {
     return {2, {}, "elemra: " + problem + "\n" + std::string(kUsage)};
 }
@@ -136,19 +149,21 @@ int elementNamed(std::string_view text) {
     return number;
 }
 
-CommandLineAnswer elementAnswer(std::string_view text) {
+CommandLineAnswer elementAnswer(std::string_view text, const elements::Translate& translate) {
     const int number = elementNamed(text);
     if (number == 0) {
         return {1, {}, "elemra: no element is named " + described(text) + "\n"};
     }
     const auto& record = ElementCatalogue::record(number);
+    const std::string name = translate("Element", record.name);
+    const std::string state = translate("State", record.stateText);
     std::string out;
     for (const auto& [label, value] : std::to_array<std::pair<std::string_view, std::string_view>>(
-             {{"Name", record.name},
+             {{"Name", name},
               {"Symbol", record.symbol},
               {"Number", record.numberText},
               {"Mass", record.massText},
-              {"State", record.stateText}})) {
+              {"State", state}})) {
         out.append(label).append(": ").append(value).append("\n");
     }
     return {0, out, {}};
@@ -170,16 +185,17 @@ void appendField(std::string& out, std::string_view field) {
     out.push_back('"');
 }
 
-CommandLineAnswer listAnswer() {
+CommandLineAnswer listAnswer(const elements::Translate& translate) {
     std::string out = "number,symbol,name,mass,state\n";
     for (int number = 1; number <= ElementCatalogue::count(); ++number) {
         const auto& record = ElementCatalogue::record(number);
+        const std::string name = translate("Element", record.name);
         for (const std::string_view field :
-             {record.numberText, record.symbol, record.name, record.massText}) {
+             {record.numberText, record.symbol, std::string_view(name), record.massText}) {
             appendField(out, field);
             out.push_back(',');
         }
-        appendField(out, record.stateText);
+        appendField(out, translate("State", record.stateText));
         out.push_back('\n');
     }
     return {0, out, {}};
@@ -206,11 +222,34 @@ constexpr auto kOptions = std::to_array<LongOption>({
     {"-l", "--list", Action::list},
 });
 
-}  // namespace
-
-std::optional<CommandLineAnswer> answerCommandLine(std::span<const std::string_view> arguments) {
+// What the arguments ask for, or the usage error they make.
+struct Request {
     Action action = Action::startProgram;
     std::string_view elementText;
+    std::optional<std::string_view> language;  // the code as given
+    std::optional<CommandLineAnswer> error;
+};
+
+// The value of the option at `at`: the text after its '=', else the next argument, which `at`
+// then moves on to; none where neither is there.
+std::optional<std::string_view> optionValue(std::optional<std::string_view> attached,
+                                            std::span<const std::string_view> arguments,
+                                            std::size_t& at) {
+    if (attached) {
+        return attached;
+    }
+    if (at + 1 < arguments.size()) {
+        return arguments[++at];
+    }
+    return std::nullopt;
+}
+
+Request parse(std::span<const std::string_view> arguments) {
+    Request request;
+    const auto fail = [&request](const std::string& problem) {
+        request.error = usageError(problem);
+        return request;
+    };
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         std::string_view argument = arguments[at];
         std::optional<std::string_view> attached;  // the value after '=' in --element=TEXT
@@ -219,24 +258,29 @@ std::optional<CommandLineAnswer> answerCommandLine(std::span<const std::string_v
             attached = argument.substr(equals + 1);
             argument = argument.substr(0, equals);
         }
+        if (argument == "--language") {
+            request.language = optionValue(attached, arguments, at);
+            if (!request.language) {
+                return fail("--language needs a language code, such as de or pt_BR");
+            }
+            continue;
+        }
         const auto* const option = std::ranges::find_if(kOptions, [argument](const auto& o) {
             return argument == o.shortName || argument == o.longName;
         });
         if (option != kOptions.end()) {
-            if (action != Action::startProgram) {
-                return usageError("give only one of --help, --version, --element and --list");
+            if (request.action != Action::startProgram) {
+                return fail("give only one of --help, --version, --element and --list");
             }
-            action = option->action;
-            if (action == Action::element) {
-                if (attached) {
-                    elementText = *attached;
-                } else if (at + 1 < arguments.size()) {
-                    elementText = arguments[++at];
-                } else {
-                    return usageError("--element needs a symbol, name or atomic number");
+            request.action = option->action;
+            if (request.action == Action::element) {
+                const auto text = optionValue(attached, arguments, at);
+                if (!text) {
+                    return fail("--element needs a symbol, name or atomic number");
                 }
+                request.elementText = *text;
             } else if (attached) {
-                return usageError(std::string(option->longName) + " takes no value");
+                return fail(std::string(option->longName) + " takes no value");
             }
             continue;
         }
@@ -245,13 +289,28 @@ std::optional<CommandLineAnswer> answerCommandLine(std::span<const std::string_v
         const auto* const qtOption =
             std::ranges::find_if(kQtOptions, [qtName](const auto& o) { return o.name == qtName; });
         if (qtName.size() == argument.size() || qtOption == kQtOptions.end()) {
-            return usageError("unknown argument " + described(arguments[at]));
+            return fail("unknown argument " + described(arguments[at]));
         }
         if (qtOption->takesValue && !attached && ++at == arguments.size()) {
-            return usageError(std::string(arguments[at - 1]) + " needs a value");
+            return fail(std::string(arguments[at - 1]) + " needs a value");
         }
     }
-    switch (action) {
+    if (request.language && !languageNamed(*request.language)) {
+        return fail("no language " + described(*request.language) +
+                    " (en, or one of the catalogues: " + catalogueList() + ")");
+    }
+    return request;
+}
+
+}  // namespace
+
+std::optional<CommandLineAnswer> answerCommandLine(std::span<const std::string_view> arguments,
+                                                   const elements::Translate& translate) {
+    const Request request = parse(arguments);
+    if (request.error) {
+        return request.error;
+    }
+    switch (request.action) {
         case Action::startProgram:
             return std::nullopt;
         case Action::help:
@@ -259,11 +318,16 @@ std::optional<CommandLineAnswer> answerCommandLine(std::span<const std::string_v
         case Action::version:
             return versionAnswer();
         case Action::element:
-            return elementAnswer(elementText);
+            return elementAnswer(request.elementText, translate);
         case Action::list:
-            return listAnswer();
+            return listAnswer(translate);
     }
     return std::nullopt;
+}
+
+std::optional<std::string_view> requestedLanguage(std::span<const std::string_view> arguments) {
+    const Request request = parse(arguments);
+    return request.language && !request.error ? languageNamed(*request.language) : std::nullopt;
 }
 
 }  // namespace app

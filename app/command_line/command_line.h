@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "elements/element_catalogue.h"
+
 namespace app {
 
 // What the command line printed and the status the program ends with.
@@ -15,9 +17,16 @@ struct CommandLineAnswer {
 };
 
 // Answers --help, --version, --element and --list, and rejects any option that is neither one
-// of these nor one of Qt's own. Empty where the arguments (after the program's name) only start
-// the program. Runs before any display is opened, so it reads nothing but its arguments.
+// of these nor --language nor one of Qt's own. Empty where the arguments (after the program's
+// name) only start the program. Runs before any display is opened, so it reads nothing but its
+// arguments; the element's name and state word are given through `translate`.
 [[nodiscard]] std::optional<CommandLineAnswer> answerCommandLine(
+    std::span<const std::string_view> arguments,
+    const elements::Translate& translate = elements::untranslated);
+
+// The catalogue that --language CODE asks for ("de" for de_AT), empty for English and where
+// the option is not given. An unknown code is answerCommandLine's to reject.
+[[nodiscard]] std::optional<std::string_view> requestedLanguage(
     std::span<const std::string_view> arguments);
 
 }  // namespace app

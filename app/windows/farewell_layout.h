@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/layout.h"
+#include "ui/translatable.h"
 
 namespace app {
 
@@ -13,7 +14,7 @@ inline constexpr std::string_view kFarewellClose = "Command1";
 
 inline constexpr ui::WindowDesign kFarewellWindow{
     .name = "Thankyou",
-    .caption = "Thank You for Using Elemra...",
+    .caption = TRANSLATABLE("Thankyou", "Thank You for Using Elemra..."),
     .frame = ui::Frame::Sizable,
     .clientWidth = 4650,
     .clientHeight = 3390,
@@ -34,7 +35,7 @@ inline constexpr std::array kFarewellControls{
     ui::ControlDesign{.name = kFarewellClose,
                       .kind = ui::Kind::Button,
                       .rect = {840, 720, 1215, 375},
-                      .text = "Close",
+                      .text = TRANSLATABLE("Thankyou", "Close"),
                       .font = {"Arial Black", 14.25},
                       .parent = kFarewellPicture,
                       .tabIndex = 1},

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/layout.h"
+#include "ui/translatable.h"
 
 namespace app {
 
@@ -24,7 +25,7 @@ inline constexpr ui::WindowDesign kSplashWindow{
     .maximiseBox = false,
     .backColour = ui::kWindowBackground,
     .keyPreview = true,
-    .accessibleName = "Elemra is starting",
+    .accessibleName = TRANSLATABLE("frmSplash", "Elemra is starting"),
 };
 
 // Front to back. Everything but the timer lies in Frame1, which is larger than the client
@@ -54,7 +55,7 @@ inline constexpr std::array kSplashControls{
     ui::ControlDesign{.name = "lblPlatform",
                       .kind = ui::Kind::Label,
                       .rect = {3945, 2520, 2910, 330},
-                      .text = "For windows XP/Vista/7/8",
+                      .text = TRANSLATABLE("frmSplash", "For windows XP/Vista/7/8"),
                       .font = {"Trebuchet MS", 12, ui::Weight::Bold, true},
                       .flags = ui::AlignRight | ui::AutoSize,
                       .parent = kSplashFrame},
@@ -68,7 +69,7 @@ inline constexpr std::array kSplashControls{
     ui::ControlDesign{.name = "lblCompanyProduct",
                       .kind = ui::Kind::Label,
                       .rect = {240, 360, 4260, 360},
-                      .text = "Quillmere Presents...",
+                      .text = TRANSLATABLE("frmSplash", "Quillmere Presents..."),
                       .font = {"Arial", 15.75, ui::Weight::Bold},
                       .flags = ui::AutoSize,
                       .parent = kSplashFrame},

@@ -64,10 +64,11 @@ void SplashWindow::connectHandlers() {
 
 void SplashWindow::onLoad() {
     auto* version = control<ui::Label>(kVersionLabel);
-    version->setCaption(QStringLiteral("Version %1.%2.%3")
-                            .arg(ApplicationInfo::major)
-                            .arg(ApplicationInfo::minor)
-                            .arg(ApplicationInfo::revision));
+    version->setCaption(
+        ui::translated(kSplashWindow.name, TRANSLATABLE("frmSplash", "Version %1.%2.%3"))
+            .arg(ApplicationInfo::major)
+            .arg(ApplicationInfo::minor)
+            .arg(ApplicationInfo::revision));
     version->fitToText();
     auto* productName = control<ui::Label>(kProductNameLabel);
     productName->setCaption(ui::toQString(ApplicationInfo::title));

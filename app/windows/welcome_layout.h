@@ -5,6 +5,7 @@
 
 #include "app/info/author.h"
 #include "ui/layout.h"
+#include "ui/translatable.h"
 
 namespace app {
 
@@ -21,7 +22,7 @@ inline constexpr ui::WindowDesign kWelcomeWindow{
     .taskbarButton = false,
     .minimiseBox = false,
     .maximiseBox = false,
-    .accessibleName = "Welcome",
+    .accessibleName = TRANSLATABLE("welcomesplash", "Welcome"),
 };
 
 // Picture1 is a little larger than the client area; the others lie in it, front to back.
@@ -34,7 +35,7 @@ inline constexpr std::array kWelcomeControls{
     ui::ControlDesign{.name = kWelcomeOk,
                       .kind = ui::Kind::Button,
                       .rect = {1560, 2745, 1455, 390},
-                      .text = "Okkay!!!",
+                      .text = TRANSLATABLE("welcomesplash", "Okkay!!!"),
                       .font = {"Calibri", 15.75, ui::Weight::Bold},
                       .flags = ui::DefaultButton,
                       .parent = kWelcomePicture,

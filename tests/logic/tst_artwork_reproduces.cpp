@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -11,6 +12,34 @@ namespace {
 
 QString assetsFolder() {
     return QStringLiteral(ELEMRA_SOURCE_DIR "/assets");
+}
+
+QDir translationsFolder() {
+    return QDir(QStringLiteral(ELEMRA_SOURCE_DIR "/translations"));
+}
+
+// The languages with a catalogue: each has its pictures' words under assets/languages/.
+QStringList catalogueLanguages() {
+    QStringList languages;
+    const QDir translations = translationsFolder();
+    for (const QString& file :
+         translations.entryList({QStringLiteral("elemra_*.ts")}, QDir::Files, QDir::Name)) {
+        languages.append(file.mid(7).chopped(3));
+    }
+    return languages;
+}
+
+bool run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every picture under `folder`, as paths relative to it, sorted.
@@ -27,9 +56,10 @@ QStringList picturesIn(const QString& folder) {
 
 }  // namespace
 
-// Runs the artwork generator and compares what it draws with the committed pictures. A
-// different JPEG library may round a little differently, so pixels are compared within a
-// small tolerance rather than byte for byte.
+// Runs the artwork generator, in English and with every language's catalogue, and compares
+// what it draws with the committed pictures and patches. A different JPEG library may round a
+// little differently, so pixels are compared within a small tolerance rather than byte for
+// byte; where the patches go is compared exactly.
 class ArtworkReproductionTest : public QObject {
     Q_OBJECT
 
@@ -38,6 +68,8 @@ class ArtworkReproductionTest : public QObject {
   private slots:
     void initTestCase();
     void committedPicturesAreTheGeneratedOnes();
+    void patchesLieWhereTheyWereDrawn_data();
+    void patchesLieWhereTheyWereDrawn();
     void picturesMatch_data();
     void picturesMatch();
 };
@@ -47,17 +79,54 @@ void ArtworkReproductionTest::initTestCase() {
     QSKIP("the artwork generator is not part of this build");
 #else
     QVERIFY(output_.isValid());
-    QProcess generator;
-    generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    generator.start(QStringLiteral(ELEMRA_ARTWORK_GENERATOR), {output_.path()});
-    QVERIFY(generator.waitForFinished(-1));
-    QCOMPARE(generator.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(generator.exitCode(), 0);
+    const QString generator = QStringLiteral(ELEMRA_ARTWORK_GENERATOR);
+    QVERIFY(run(generator, {output_.path()}));
+    const QStringList languages = catalogueLanguages();
+    if (languages.isEmpty()) {
+        return;
+    }
+#ifndef ELEMRA_LRELEASE
+    QFAIL("the languages' catalogues need lrelease (qt6-l10n-tools)");
+#else
+    const QTemporaryDir catalogues;
+    for (const QString& language : languages) {
+        const QString qm = catalogues.filePath(language + QStringLiteral(".qm"));
+        QVERIFY(run(QStringLiteral(ELEMRA_LRELEASE),
+                    {QStringLiteral("-silent"),
+                     QStringLiteral(ELEMRA_SOURCE_DIR "/translations/elemra_%1.ts").arg(language),
+                     QStringLiteral("-qm"), qm}));
+        QVERIFY2(run(generator, {output_.path(), language, qm}), qPrintable(language));
+    }
+#endif
 #endif
 }
 
 void ArtworkReproductionTest::committedPicturesAreTheGeneratedOnes() {
-    QCOMPARE(picturesIn(assetsFolder()), picturesIn(output_.path()));
+    QStringList committed = picturesIn(assetsFolder());
+    // A tree without the catalogues cannot redraw the languages' patches.
+    if (!translationsFolder().exists()) {
+        committed.removeIf(
+            [](const QString& path) { return path.startsWith(QLatin1String("languages/")); });
+    }
+    QCOMPARE(committed, picturesIn(output_.path()));
+}
+
+void ArtworkReproductionTest::patchesLieWhereTheyWereDrawn_data() {
+    QTest::addColumn<QString>("language");
+    if (!translationsFolder().exists()) {
+        QSKIP("no catalogues under translations/ to draw the languages' patches from");
+    }
+    for (const QString& language : catalogueLanguages()) {
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+void ArtworkReproductionTest::patchesLieWhereTheyWereDrawn() {
+    QFETCH(QString, language);
+    const QString table = QStringLiteral("languages/%1/patches.txt").arg(language);
+    const QByteArray committed = contents(QDir(assetsFolder()).filePath(table));
+    QVERIFY2(!committed.isEmpty(), "no patches committed");
+    QCOMPARE(committed, contents(QDir(output_.path()).filePath(table)));
 }
 
 void ArtworkReproductionTest::picturesMatch_data() {

@@ -11,12 +11,31 @@ namespace {
 
 using Arguments = QList<QByteArray>;
 
-std::optional<app::CommandLineAnswer> answer(const Arguments& arguments) {
+std::vector<std::string_view> views(const Arguments& arguments) {
     std::vector<std::string_view> views;
     for (const auto& argument : arguments) {
         views.emplace_back(argument.constData(), static_cast<std::size_t>(argument.size()));
     }
-    return app::answerCommandLine(views);
+    return views;
+}
+
+std::optional<app::CommandLineAnswer> answer(
+    const Arguments& arguments, const elements::Translate& translate = elements::untranslated) {
+    return app::answerCommandLine(views(arguments), translate);
+}
+
+// A language of a few words, one of them with a comma that the CSV must quote.
+std::string fewWords(std::string_view context, std::string_view text) {
+    if (context == "Element" && text == "Sodium") {
+        return "Natrium";
+    }
+    if (context == "Element" && text == "Tin") {
+        return "Zinn, rein";
+    }
+    if (context == "State" && text == "Solid") {
+        return "Fest";
+    }
+    return std::string(text);
 }
 
 QByteArray bytes(const std::string& text) {
@@ -36,6 +55,9 @@ class CommandLineTest : public QObject {
     void argumentsThatStartTheProgram_data();
     void argumentsThatStartTheProgram();
     void listIsCsvOfEveryElement();
+    void languageOption_data();
+    void languageOption();
+    void answersInTheLanguage();
 };
 
 // Each row: the arguments, the exit status, and the start of standard output and of standard
@@ -184,6 +206,60 @@ void CommandLineTest::listIsCsvOfEveryElement() {
         QCOMPARE(lines.at(row).count(','), 4);
         QVERIFY(lines.at(row).startsWith(QByteArray::number(row) + ','));
     }
+}
+
+// Each row: the arguments, the catalogue they ask for ("-" for none or a refused code), and
+// the status they end with (-1: they start the program).
+void CommandLineTest::languageOption_data() {
+    QTest::addColumn<Arguments>("arguments");
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<int>("status");
+    QTest::newRow("language") << Arguments{"--language", "de"} << QByteArray("de") << -1;
+    QTest::newRow("region falls back, attached")
+        << Arguments{"--language=de_AT"} << QByteArray("de") << -1;
+    QTest::newRow("another region's catalogue")
+        << Arguments{"--language", "pt-PT"} << QByteArray("pt_BR") << -1;
+    QTest::newRow("English") << Arguments{"--language", "en"} << QByteArray("") << -1;
+    QTest::newRow("English, any region and case")
+        << Arguments{"--language", "EN_us"} << QByteArray("") << -1;
+    QTest::newRow("beside Qt's options and an answer")
+        << Arguments{"-platform", "xcb", "--language", "ru", "-e", "Na"} << QByteArray("ru") << 0;
+    QTest::newRow("no catalogue") << Arguments{"--language", "xx"} << QByteArray("-") << 2;
+    QTest::newRow("three letters") << Arguments{"--language", "deu"} << QByteArray("-") << 2;
+    QTest::newRow("empty") << Arguments{"--language="} << QByteArray("-") << 2;
+    QTest::newRow("no value") << Arguments{"--language"} << QByteArray("-") << 2;
+    QTest::newRow("an element's text, not an option")
+        << Arguments{"--element", "--language"} << QByteArray("-") << 1;
+}
+
+void CommandLineTest::languageOption() {
+    QFETCH(Arguments, arguments);
+    QFETCH(QByteArray, language);
+    QFETCH(int, status);
+    const auto requested = app::requestedLanguage(views(arguments));
+    QCOMPARE(requested ? QByteArray(requested->data(), static_cast<qsizetype>(requested->size()))
+                       : QByteArray("-"),
+             language);
+    const auto given = answer(arguments);
+    QCOMPARE(given ? given->status : -1, status);
+    if (status == 2) {
+        QVERIFY2(bytes(given->err).startsWith("elemra: "), given->err.c_str());
+    }
+}
+
+// The element's name and state word are the language's; the labels and the CSV header stay.
+void CommandLineTest::answersInTheLanguage() {
+    const auto element = answer({"--element", "11"}, fewWords);
+    QVERIFY(element.has_value());
+    QCOMPARE(bytes(element->out),
+             "Name: Natrium\nSymbol: Na\nNumber: 11\nMass: 22.99\nState: Fest\n");
+    const auto list = answer({"--list"}, fewWords);
+    QVERIFY(list.has_value());
+    const QList<QByteArray> lines = bytes(list->out).split('\n');
+    QCOMPARE(lines.first(), "number,symbol,name,mass,state");
+    QCOMPARE(lines.at(11), "11,Na,Natrium,22.99,Fest");
+    QCOMPARE(lines.at(50), "50,Sn,\"Zinn, rein\",118.71,Fest");
+    QCOMPARE(lines.at(80), "80,Hg,Mercury,200.59,Liquid");
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

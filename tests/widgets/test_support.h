@@ -11,12 +11,15 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "app/compose.h"
 #include "app/registry/window_kind.h"
 #include "app/registry/window_registry.h"
 #include "chart/chart_window.h"
 #include "elements/element_catalogue.h"
+#include "translations/catalogue_languages.h"
 #include "ui/form_window.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
@@ -43,6 +46,26 @@ inline void addRowPerWindowKind() {
             QTest::addRow("element %d", n) << i;
         } else {
             QTest::addRow("kind %d", i) << i;
+        }
+    }
+}
+
+// One data row per language (English, then every catalogue's) and window kind, in columns
+// "language" (empty for English) and "kind", for tests that check every window's texts.
+inline void addRowPerLanguageAndWindowKind() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("kind");
+    std::vector<std::string_view> languages{""};
+    languages.insert(languages.end(), translations::kCatalogueLanguages.begin(),
+                     translations::kCatalogueLanguages.end());
+    for (const std::string_view code : languages) {
+        const QString language =
+            QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+        for (int i = 0; i < app::kWindowKindCount; ++i) {
+            const int n = app::elementNumberOf(static_cast<app::WindowKind>(i));
+            QTest::addRow("%s %s %d", code.empty() ? "en" : code.data(),
+                          n != 0 ? "element" : "kind", n != 0 ? n : i)
+                << language << i;
         }
     }
 }

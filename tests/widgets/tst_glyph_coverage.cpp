@@ -9,14 +9,16 @@
 #include <QRawFont>
 #include <QtTest>
 
+#include "app/language/catalogue.h"
 #include "chart/chart_layout.h"
 #include "widgets/test_support.h"
 
 namespace {
 
 // The characters of `text` that the font of `widget` has no glyph for, or why none can be
-// looked up.
-QString missingGlyphs(const QWidget& widget, const QString& text) {
+// looked up. With `fallback`, a letter the face lacks may come from the built-in family
+// that stands in for it, the font's second family, but never from a system font.
+QString missingGlyphs(const QWidget& widget, const QString& text, bool fallback = false) {
     const QRawFont raw = QRawFont::fromFont(widget.font());
     if (!raw.isValid()) {
         return QStringLiteral("no font");
@@ -25,9 +27,15 @@ QString missingGlyphs(const QWidget& widget, const QString& text) {
         return QStringLiteral("drawn in %1 instead of %2")
             .arg(raw.familyName(), widget.font().family());
     }
+    QFont standIn = widget.font();
+    standIn.setFamilies({widget.font().families().value(1)});
+    const QRawFont standInRaw = QRawFont::fromFont(standIn);
+    const bool standsIn = fallback && standInRaw.isValid() &&
+                          standInRaw.familyName() == widget.font().families().value(1);
     QString missing;
     for (const char32_t character : text.toUcs4()) {
-        if (!raw.supportsCharacter(character)) {
+        if (!raw.supportsCharacter(character) &&
+            !(standsIn && standInRaw.supportsCharacter(character))) {
             missing += QString::fromUcs4(&character, 1);
         }
     }
@@ -46,23 +54,28 @@ class GlyphCoverageTest : public QObject {
 };
 
 void GlyphCoverageTest::everyTextHasItsGlyphs_data() {
-    test_support::addRowPerWindowKind();
+    test_support::addRowPerLanguageAndWindowKind();
 }
 
+// English is drawn in each control's own face; another language may need the face that
+// stands in for a script the face lacks.
 void GlyphCoverageTest::everyTextHasItsGlyphs() {
+    QFETCH(QString, language);
     QFETCH(int, kind);
+    app::Catalogue catalogue(language.toStdString());
+    catalogue.install();
     test_support::Program program;
     program.registry.hide(static_cast<app::WindowKind>(kind));
     const ui::FormWindow* window = program.registry.window(static_cast<app::WindowKind>(kind));
     QVERIFY(window != nullptr);
 
     int texts = 0;
-    const auto check = [&texts](const QWidget& widget, const QString& text) {
+    const auto check = [&texts, &language](const QWidget& widget, const QString& text) {
         if (text.isEmpty()) {
             return;
         }
         ++texts;
-        const QString missing = missingGlyphs(widget, text);
+        const QString missing = missingGlyphs(widget, text, !language.isEmpty());
         QVERIFY2(missing.isEmpty(),
                  qPrintable(widget.objectName() + QStringLiteral(": ") + missing));
     };

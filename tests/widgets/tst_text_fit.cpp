@@ -1,12 +1,14 @@
 // Every text of every window fits its control with the font actually used: one line each,
 // except the search hint, which takes two, and the paragraphs of the data's sources, which
-// take the lines their rectangles hold; nothing clipped.
+// take the lines their rectangles hold; nothing clipped. In English and in every catalogue's
+// language; the suite runs it at each scale the program supports.
 
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include "app/language/catalogue.h"
 #include "ui/widgets.h"
 #include "widgets/test_support.h"
 
@@ -33,6 +35,15 @@ QRect visiblePart(const QWidget& control) {
     return visible;
 }
 
+// The control and its text, for a translator to shorten.
+QString described(const QWidget& control, const QString& text) {
+    return QStringLiteral("%1 (%2 px wide): \"%3\" (%4 px)")
+        .arg(control.objectName())
+        .arg(control.width())
+        .arg(text)
+        .arg(QFontMetrics(control.font()).horizontalAdvance(text));
+}
+
 }  // namespace
 
 class TextFitTest : public QObject {
@@ -44,16 +55,26 @@ class TextFitTest : public QObject {
 };
 
 void TextFitTest::everyTextFits_data() {
-    test_support::addRowPerWindowKind();
+    test_support::addRowPerLanguageAndWindowKind();
 }
 
 void TextFitTest::everyTextFits() {
+    QFETCH(QString, language);
     QFETCH(int, kind);
+    app::Catalogue catalogue(language.toStdString());
+    catalogue.install();
     test_support::Program program;
     program.registry.hide(static_cast<app::WindowKind>(kind));
     ui::FormWindow* window = program.registry.window(static_cast<app::WindowKind>(kind));
     QVERIFY(window != nullptr);
 
+    // Every text that does not fit is listed, for a translator to shorten them all at once.
+    QStringList tooLong;
+    const auto expect = [&tooLong](bool fits, const QWidget& control, const QString& text) {
+        if (!fits) {
+            tooLong << described(control, text);
+        }
+    };
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) {
             continue;
@@ -67,7 +88,7 @@ void TextFitTest::everyTextFits() {
             continue;
         }
         const int expected = label->objectName() == QLatin1String("detlse") ? 2 : 1;
-        QVERIFY2(linesNeeded(*label) == expected, qPrintable(label->objectName()));
+        expect(linesNeeded(*label) == expected, *label, label->text());
         if (expected == 1) {
             // The ink of the text, where the label draws it from its top-left corner.
             const QFontMetrics metrics(label->font());
@@ -76,24 +97,24 @@ void TextFitTest::everyTextFits() {
             const QRect needed(
                 label->mapTo(window, origin + QPoint(ink.left(), metrics.ascent() + ink.top())),
                 ink.size());
-            QVERIFY2(visiblePart(*label).contains(needed), qPrintable(label->objectName()));
+            expect(visiblePart(*label).contains(needed), *label, label->text());
         }
     }
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {
         const QFontMetrics metrics(button->font());
-        QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= button->width(),
-                 qPrintable(button->objectName()));
-        QVERIFY2(metrics.tightBoundingRect(button->text()).height() + 4 <= button->height(),
-                 qPrintable(button->objectName()));
+        expect(metrics.horizontalAdvance(button->text()) + 8 <= button->width() &&
+                   metrics.tightBoundingRect(button->text()).height() + 4 <= button->height(),
+               *button, button->text());
     }
     for (const QLineEdit* box : window->findChildren<QLineEdit*>()) {
         const QFontMetrics metrics(box->font());
         const QRect inner = box->contentsRect() - box->textMargins();
         // Two pixels each side are the line edit's own inner margin.
-        QVERIFY2(metrics.horizontalAdvance(box->text()) + 4 <= inner.width(),
-                 qPrintable(box->objectName()));
-        QVERIFY2(metrics.height() <= inner.height(), qPrintable(box->objectName()));
+        expect(metrics.horizontalAdvance(box->text()) + 4 <= inner.width() &&
+                   metrics.height() <= inner.height(),
+               *box, box->text());
     }
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TextFitTest)

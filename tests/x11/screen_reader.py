@@ -7,6 +7,7 @@
                                     must return within a second, whatever the press opens
   screen_reader.py values WINDOW    prints "name=text" for each editable text in WINDOW
   screen_reader.py hears NAME KEY   types KEY and waits to be told that the cell NAME is focused
+  screen_reader.py table NAME       waits for the table NAME
 """
 import subprocess
 import sys
@@ -46,6 +47,11 @@ def poll(what, look):
 def cell(name):
     return find(program(), lambda a: a is not None and a.name == name
                 and a.getRole() == pyatspi.ROLE_TABLE_CELL)
+
+
+def table(name):
+    poll(f"the table {name!r}", lambda: find(program(), lambda a: a is not None and
+                                              a.name == name and a.getRole() == pyatspi.ROLE_TABLE))
 
 
 def focused(name):
@@ -125,4 +131,4 @@ def hears(name, key):
 if __name__ == "__main__":
     command, arguments = sys.argv[1], sys.argv[2:]
     {"focused": focused, "press": press, "press-button": press_button, "values": values,
-     "hears": hears}[command](*arguments)
+     "hears": hears, "table": table}[command](*arguments)

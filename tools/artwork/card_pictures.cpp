@@ -1,5 +1,6 @@
 #include "card_pictures.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -7,6 +8,7 @@
 
 #include "element_cell.h"
 #include "fonts.h"
+#include "lettering.h"
 #include "motifs.h"
 
 namespace artwork {
@@ -21,10 +23,13 @@ void fillGradient(QPainter& painter, QSize size, const QColor& top, const QColor
 }
 
 // A headline in `colour` over a white copy a little down and right, as if printed on card.
-void drawHeadline(QPainter& painter, const QRectF& box, const QString& text, qreal size,
+void drawHeadline(QPainter& painter, const QRectF& box, const char* source, qreal size,
                   const QColor& colour) {
     painter.save();
-    painter.setFont(font(Face::Comic, size, true));
+    const QString text = translated(source);
+    // Measured clear of the picture's edges and of the white copy's offset.
+    painter.setFont(fitted(font(Face::Comic, size, true), box.adjusted(8, 0, -10, 0),
+                           Qt::AlignCenter, text, QLatin1String(source)));
     painter.setPen(Qt::white);
     painter.drawText(box.translated(2, 2), Qt::AlignCenter, text);
     painter.setPen(colour);
@@ -38,13 +43,13 @@ void paintWelcome(QPainter& painter, QSize size) {
     fillGradient(painter, size, QColor(0xfd, 0xfe, 0xff), QColor(0xd9, 0xe9, 0xf8));
     drawHexagonLattice(painter, QRectF(0, 0, size.width(), 96), 13, QColor(0x6f, 0x8a, 0xa8, 26));
 
-    drawHeadline(painter, QRectF(0, 10, size.width(), 58), QStringLiteral("Welcome!"), 46,
-                 QColor(0x1f, 0x4e, 0x8c));
+    drawHeadline(painter, QRectF(0, 10, size.width(), 58), QT_TRANSLATE_NOOP("Artwork", "Welcome!"),
+                 46, QColor(0x1f, 0x4e, 0x8c));
     painter.save();
     painter.setFont(font(Face::Comic, 15, true, true));
     painter.setPen(QColor(0x3d, 0x5a, 0x80));
-    painter.drawText(QRectF(0, 68, size.width(), 22), Qt::AlignCenter,
-                     QStringLiteral("to the chart of the elements"));
+    drawWords(painter, QRectF(0, 68, size.width(), 22), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Artwork", "to the chart of the elements"));
     painter.restore();
 
     // The lower right stays plain for the two text lines and the button laid over it.
@@ -63,15 +68,15 @@ void paintThankYou(QPainter& painter, QSize size) {
         painter.drawPath(heartPath(QPointF(x, y), side));
     }
 
-    drawHeadline(painter, QRectF(0, 104, size.width(), 52), QStringLiteral("Thank you!"), 44,
-                 QColor(0xb0, 0x2a, 0x3e));
+    drawHeadline(painter, QRectF(0, 104, size.width(), 52),
+                 QT_TRANSLATE_NOOP("Artwork", "Thank you!"), 44, QColor(0xb0, 0x2a, 0x3e));
     painter.setFont(font(Face::Comic, 16, true, true));
     painter.setPen(QColor(0x6b, 0x3a, 0x3a));
-    painter.drawText(QRectF(0, 158, size.width(), 22), Qt::AlignCenter,
-                     QStringLiteral("for exploring the elements"));
+    drawWords(painter, QRectF(0, 158, size.width(), 22), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Artwork", "for exploring the elements"));
     painter.setFont(font(Face::Comic, 13));
-    painter.drawText(QRectF(0, 184, size.width(), 20), Qt::AlignCenter,
-                     QStringLiteral("See you again soon"));
+    drawWords(painter, QRectF(0, 184, size.width(), 20), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Artwork", "See you again soon"));
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "chart_picture.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -8,6 +9,7 @@
 #include "chart_geometry.h"
 #include "element_cell.h"
 #include "fonts.h"
+#include "lettering.h"
 
 namespace artwork {
 namespace {
@@ -50,7 +52,8 @@ void paintTitle(QPainter& painter, const ChartLayout& layout) {
     painter.setFont(font(Face::Serif, 34, true));
     painter.setPen(colour::kInk);
     const QRectF titleBox(area.left(), area.top() + 8, area.width(), 44);
-    painter.drawText(titleBox, Qt::AlignCenter, QStringLiteral("The Chart of the Elements"));
+    drawWords(painter, titleBox, Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Artwork", "The Chart of the Elements"));
 
     const qreal rule = titleBox.bottom() + 6;
     painter.setPen(QPen(colour::kCellEdge, 1));
@@ -58,8 +61,8 @@ void paintTitle(QPainter& painter, const ChartLayout& layout) {
                      QPointF(area.center().x() + 150, rule + 0.5));
     painter.setFont(font(Face::Serif, 15, false, true));
     painter.setPen(colour::kSoftInk);
-    painter.drawText(QRectF(area.left(), rule + 6, area.width(), 22), Qt::AlignCenter,
-                     QStringLiteral("109 elements, from hydrogen to meitnerium"));
+    drawWords(painter, QRectF(area.left(), rule + 6, area.width(), 22), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Artwork", "109 elements, from hydrogen to meitnerium"));
     painter.restore();
 }
 
@@ -77,12 +80,12 @@ void paintLegend(QPainter& painter, const QRect& legend) {
     painter.save();
     painter.setPen(colour::kInk);
     painter.setFont(font(Face::Sans, 12, true));
-    painter.drawText(QRectF(panel.left(), panel.top() + 5, panel.width(), 16), Qt::AlignCenter,
-                     QStringLiteral("States"));
+    drawWords(painter, QRectF(panel.left(), panel.top() + 5, panel.width(), 16), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Artwork", "States"));
     painter.setPen(colour::kSoftInk);
     painter.setFont(font(Face::Sans, 9, false, true));
-    painter.drawText(QRectF(panel.left(), panel.top() + 20, panel.width(), 12), Qt::AlignCenter,
-                     QStringLiteral("at room temperature"));
+    drawWords(painter, QRectF(panel.left(), panel.top() + 20, panel.width(), 12), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Artwork", "at room temperature"));
 
     constexpr std::array kStates{State::Gas, State::Liquid, State::NaturalSolid,
                                  State::ManMadeSolid};
@@ -95,9 +98,9 @@ void paintLegend(QPainter& painter, const QRect& legend) {
         painter.setBrush(swatchColour(state));
         painter.drawRoundedRect(swatch.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         painter.setPen(colour::kInk);
-        painter.drawText(
-            QRectF(swatch.right() + 5, top, panel.right() - swatch.right() - 6, rowHeight),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, stateName(state));
+        drawWords(painter,
+                  QRectF(swatch.right() + 5, top, panel.right() - swatch.right() - 6, rowHeight),
+                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, stateName(state));
         top += rowHeight;
     }
     painter.restore();
@@ -108,8 +111,8 @@ void paintSearchBlock(QPainter& painter, const QRect& block) {
     painter.save();
     painter.setPen(colour::kSoftInk);
     painter.setFont(font(Face::Sans, 12, true));
-    painter.drawText(QRectF(block).adjusted(0, 0, 0, -8), Qt::AlignHCenter | Qt::AlignBottom,
-                     QStringLiteral("Find an element"));
+    drawWords(painter, QRectF(block).adjusted(0, 0, 0, -8), Qt::AlignHCenter | Qt::AlignBottom,
+              QT_TRANSLATE_NOOP("Artwork", "Find an element"));
     painter.restore();
 }
 
@@ -122,27 +125,28 @@ void paintKey(QPainter& painter, const ChartLayout& layout) {
     painter.save();
     painter.setPen(colour::kInk);
     painter.setFont(font(Face::Sans, 11, true));
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), 14), Qt::AlignCenter,
-                     QStringLiteral("Reading a cell"));
+    drawWords(painter, QRectF(area.left(), area.top(), area.width(), 14), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Artwork", "Reading a cell"));
     const QRectF cell(area.left() + 4, area.top() + 24, sample.width(), sample.height());
     drawElementCell(painter, cell, ElementCatalogue::record(6));
 
     painter.setFont(font(Face::Sans, 9));
-    const auto label = [&](qreal y, qreal fromX, const QString& caption) {
+    const auto label = [&](qreal y, qreal fromX, const char* caption) {
         painter.setPen(QPen(colour::kCellEdge, 1));
         painter.drawLine(QPointF(fromX, y + 0.5), QPointF(cell.right() + 8, y + 0.5));
         painter.setPen(colour::kSoftInk);
-        painter.drawText(QRectF(cell.right() + 11, y - 7, area.right() - cell.right() - 11, 14),
-                         Qt::AlignLeft | Qt::AlignVCenter, caption);
+        drawWords(painter, QRectF(cell.right() + 11, y - 7, area.right() - cell.right() - 11, 14),
+                  Qt::AlignLeft | Qt::AlignVCenter, caption);
     };
-    label(cell.top() + 10, cell.left() + 18, QStringLiteral("atomic number"));
-    label(cell.top() + cell.height() * 0.52, cell.center().x() + 9, QStringLiteral("symbol"));
-    label(cell.bottom() - 9, cell.center().x() + 16, QStringLiteral("atomic mass"));
+    label(cell.top() + 10, cell.left() + 18, QT_TRANSLATE_NOOP("Artwork", "atomic number"));
+    label(cell.top() + cell.height() * 0.52, cell.center().x() + 9,
+          QT_TRANSLATE_NOOP("Artwork", "symbol"));
+    label(cell.bottom() - 9, cell.center().x() + 16, QT_TRANSLATE_NOOP("Artwork", "atomic mass"));
     painter.setPen(colour::kSoftInk);
     painter.setFont(font(Face::Sans, 9, false, true));
-    painter.drawText(QRectF(area.left(), cell.bottom() + 6, area.width(), 24),
-                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("The symbol's colour tells its state."));
+    drawWords(painter, QRectF(area.left(), cell.bottom() + 6, area.width(), 24),
+              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+              QT_TRANSLATE_NOOP("Artwork", "The symbol's colour tells its state."));
     painter.restore();
 }
 
@@ -197,12 +201,14 @@ void paintSeries(QPainter& painter, const ChartLayout& layout) {
                        layout.cells[71 - 1].right() - lanthanum.left(),
                        lanthanum.top() - layout.cells[56 - 1].bottom() - 12);
     painter.setPen(colour::kLanthanides.darker(115));
-    painter.drawText(above, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Lanthanides  57-71"));
+    drawWords(painter, above, Qt::AlignLeft | Qt::AlignVCenter,
+              QT_TRANSLATE_NOOP("Artwork", "Lanthanides  57-71"));
     const QRect& actinium = layout.cells[89 - 1];
     const QRectF left(layout.cells[104 - 1].left(), actinium.top(),
                       actinium.left() - layout.cells[104 - 1].left() - 30, actinium.height());
     painter.setPen(colour::kActinides.darker(115));
-    painter.drawText(left, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Actinides  89-103"));
+    drawWords(painter, left, Qt::AlignRight | Qt::AlignVCenter,
+              QT_TRANSLATE_NOOP("Artwork", "Actinides  89-103"));
     paintArrow(painter, QPointF(left.right() + 6, left.center().y()),
                QPointF(actinium.left() - 6, left.center().y()), colour::kActinides);
     painter.restore();

@@ -1,5 +1,6 @@
 #include "element_cell.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -43,10 +44,10 @@ struct StateLook {
 
 // Indexed by State. The legend window keys the states with these swatch colours.
 const std::array<StateLook, 4> kLooks{{
-    {{0xff, 0xe0, 0x1a}, {0xff, 0xff, 0x80}, "Gas"},
-    {{0x00, 0x2e, 0xf0}, {0x00, 0x00, 0xff}, "Liquid"},
-    {{0xe0, 0x00, 0x00}, {0xff, 0x00, 0x00}, "Natural solid"},
-    {{0x10, 0x10, 0x10}, {0x00, 0x00, 0x00}, "Man-made solid"},
+    {{0xff, 0xe0, 0x1a}, {0xff, 0xff, 0x80}, QT_TRANSLATE_NOOP("Artwork", "Gas")},
+    {{0x00, 0x2e, 0xf0}, {0x00, 0x00, 0xff}, QT_TRANSLATE_NOOP("Artwork", "Liquid")},
+    {{0xe0, 0x00, 0x00}, {0xff, 0x00, 0x00}, QT_TRANSLATE_NOOP("Artwork", "Natural solid")},
+    {{0x10, 0x10, 0x10}, {0x00, 0x00, 0x00}, QT_TRANSLATE_NOOP("Artwork", "Man-made solid")},
 }};
 
 const StateLook& look(State state) {
@@ -63,8 +64,8 @@ QColor swatchColour(State state) {
     return look(state).swatch;
 }
 
-QString stateName(State state) {
-    return QLatin1String(look(state).name);
+const char* stateName(State state) {
+    return look(state).name;
 }
 
 void drawCentredText(QPainter& painter, QPointF centre, const QString& text, const QFont& font,

@@ -19,8 +19,8 @@ enum class State { Gas, Liquid, NaturalSolid, ManMadeSolid };
 
 State stateOf(const elements::ElementRecord& record);
 QColor symbolColour(State state);
-QColor swatchColour(State state);  // the legend's filled square
-QString stateName(State state);
+QColor swatchColour(State state);    // the legend's filled square
+const char* stateName(State state);  // the English, for drawWords
 
 // Colours shared by the pictures.
 namespace colour {

@@ -1,11 +1,13 @@
 #include "splash_pictures.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
 #include "chart_geometry.h"
 #include "element_cell.h"
 #include "fonts.h"
+#include "lettering.h"
 #include "motifs.h"
 
 namespace artwork {
@@ -93,8 +95,13 @@ void paintSplashLogo(QPainter& painter, QSize size) {
     painter.setBrush(QColor(255, 255, 255, 235));
     painter.drawRoundedRect(plate, 18, 18);
     painter.setPen(QColor(0x1d, 0x3d, 0x6b));
-    painter.setFont(font(Face::Serif, plate.height() * 0.52, true));
-    painter.drawText(plate, Qt::AlignCenter, QStringLiteral("Elements 1 - 109"));
+    // A longer title keeps clear of the plate's rounded ends.
+    const char* title = QT_TRANSLATE_NOOP("Artwork", "Elements 1 - 109");
+    const QString text = translated(title);
+    painter.setFont(fitted(font(Face::Serif, plate.height() * 0.52, true),
+                           plate.adjusted(18, 0, -18, 0), Qt::AlignCenter, text,
+                           QLatin1String(title)));
+    painter.drawText(plate, Qt::AlignCenter, text);
 }
 
 }  // namespace artwork

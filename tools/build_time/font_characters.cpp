@@ -1,9 +1,12 @@
 // Prints every character that the windows' fixed texts can show, once each, in UTF-8: the
 // built-in fonts are cut down to these at build time, so a font registered before the first
-// frame holds a few dozen glyphs instead of thousands.
+// frame holds a few hundred glyphs instead of thousands. The texts are the layouts' and their
+// translations in the catalogues named on the command line.
 
 #include <cstdint>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -42,6 +45,35 @@ void addLayout(const ui::WindowLayout& layout, CodePoints& points) {
     }
 }
 
+// A catalogue's translations: the texts between <translation ...> and </translation>, with
+// XML's five entities read back.
+void addTranslations(const char* path, CodePoints& points) {
+    std::ifstream file(path);
+    const std::string xml((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    constexpr std::string_view kOpen = "<translation";
+    constexpr std::string_view kClose = "</translation>";
+    for (std::size_t at = xml.find(kOpen); at != std::string::npos; at = xml.find(kOpen, at)) {
+        const std::size_t start = xml.find('>', at) + 1;
+        const std::size_t end = xml.find(kClose, start);
+        if (start == 0 || end == std::string::npos) {
+            break;
+        }
+        std::string text = xml.substr(start, end - start);
+        for (const auto& [entity, character] : {std::pair{"&lt;", "<"},
+                                                {"&gt;", ">"},
+                                                {"&quot;", "\""},
+                                                {"&apos;", "'"},
+                                                {"&amp;", "&"}}) {
+            for (std::size_t found = text.find(entity); found != std::string::npos;
+                 found = text.find(entity, found + 1)) {
+                text.replace(found, std::string_view(entity).size(), character);
+            }
+        }
+        addText(text, points);
+        at = end;
+    }
+}
+
 std::string toUtf8(std::uint32_t point) {
     std::string out;
     if (point < 0x80) {
@@ -64,8 +96,11 @@ std::string toUtf8(std::uint32_t point) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
     CodePoints points;
+    for (int at = 1; at < argc; ++at) {
+        addTranslations(argv[at], points);
+    }
     for (const ui::WindowLayout& layout :
          {app::kSplashLayout, app::kWelcomeLayout, app::kFarewellLayout, chart::kChartLayout,
           chart::kLegendLayout, about_data::kAboutDataLayout}) {

@@ -1,0 +1,72 @@
+#include "app/language/catalogue.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <algorithm>
+#include <iterator>
+
+#include "elements/element_catalogue.h"
+
+namespace app {
+
+std::vector<std::string> desktopLanguages() {
+    const QStringList names = QLocale::system().uiLanguages();
+    std::vector<std::string> languages;
+    std::ranges::transform(names, std::back_inserter(languages),
+                           [](const QString& name) { return name.toStdString(); });
+    return languages;
+}
+
+Catalogue::Catalogue(std::string_view language) : language_(language) {
+    if (language_.empty()) {
+        return;
+    }
+    const QString code = QString::fromStdString(language_);
+    own_ = std::make_unique<QTranslator>();
+    if (!own_->load(QStringLiteral(":/i18n/elemra_") + code)) {
+        own_.reset();
+    }
+    // Qt's own catalogue is optional: without it the buttons keep Qt's English.
+    qt_ = std::make_unique<QTranslator>();
+    if (!qt_->load(QStringLiteral("qtbase_") + code,
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        qt_.reset();
+    }
+}
+
+void Catalogue::install() {
+    for (QTranslator* translator : {own_.get(), qt_.get()}) {
+        if (translator != nullptr) {
+            QCoreApplication::installTranslator(translator);
+        }
+    }
+}
+
+std::string Catalogue::translate(std::string_view context, std::string_view text) const {
+    if (own_ == nullptr) {
+        return std::string(text);
+    }
+    const QString translation =
+        own_->translate(std::string(context).c_str(), std::string(text).c_str());
+    return translation.isEmpty() ? std::string(text) : translation.toStdString();
+}
+
+std::vector<search::LocalName> Catalogue::localElementNames() const {
+    std::vector<search::LocalName> names;
+    if (own_ == nullptr) {
+        return names;
+    }
+    const QLocale locale(QString::fromStdString(language_));
+    for (int number = 1; number <= elements::ElementCatalogue::kCount; ++number) {
+        const std::string_view english = elements::ElementCatalogue::record(number).name;
+        const std::string name = translate("Element", english);
+        if (name != english) {
+            names.push_back(
+                {number, name, locale.toLower(QString::fromStdString(name)).toStdString()});
+        }
+    }
+    return names;
+}
+
+}  // namespace app

@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el_GR" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Υδρογόνο</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Ήλιο</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Λίθιο</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Βηρύλλιο</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Βόριο</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Άνθρακας</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Άζωτο</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Οξυγόνο</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Φθόριο</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Νέο</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Νάτριο</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Μαγνήσιο</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Αργίλιο</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Πυρίτιο</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Φωσφόρος</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Θείο</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Χλώριο</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Αργό</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Κάλιο</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Ασβέστιο</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Σκάνδιο</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Τιτάνιο</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Βανάδιο</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Χρώμιο</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Μαγγάνιο</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Σίδηρος</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Κοβάλτιο</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Νικέλιο</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Χαλκός</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Ψευδάργυρος</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Γάλλιο</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Γερμάνιο</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Αρσενικό</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Σελήνιο</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Βρώμιο</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Κρυπτό</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Ρουβίδιο</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Στρόντιο</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Ύττριο</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Ζιρκόνιο</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Νιόβιο</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Μολυβδαίνιο</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Τεχνήτιο</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Ρουθήνιο</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Ρόδιο</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Παλλάδιο</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Άργυρος</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Κάδμιο</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Ίνδιο</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Κασσίτερος</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Αντιμόνιο</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Τελλούριο</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Ιώδιο</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Ξένο</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Καίσιο</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Βάριο</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Λανθάνιο</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Δημήτριο</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Πρασεοδύμιο</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Νεοδύμιο</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Προμήθειο</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Σαμάριο</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Ευρώπιο</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Γαδολίνιο</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Τέρβιο</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Δυσπρόσιο</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Όλμιο</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Έρβιο</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Θούλιο</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Υττέρβιο</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Λουτήτιο</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Άφνιο</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Ταντάλιο</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Βολφράμιο</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Ρήνιο</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Όσμιο</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Ιρίδιο</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Λευκόχρυσος</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Χρυσός</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Υδράργυρος</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Θάλλιο</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Μόλυβδος</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Βισμούθιο</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Πολώνιο</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Άστατο</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Ραδόνιο</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Φράγκιο</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Ράδιο</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Ακτίνιο</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Θόριο</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Πρωτακτίνιο</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Ουράνιο</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Ποσειδώνιο</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Πλουτώνιο</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Αμερίκιο</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Κιούριο</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Μπερκέλιο</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Καλιφόρνιο</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Αϊνστάινιο</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Φέρμιο</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Μεντελέβιο</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Νομπέλιο</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Λωρένσιο</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Ραδερφόρντιο</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Ντούμπνιο</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Σιμπόργκιο</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Μπόριο</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Χάσιο</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Μαϊτνέριο</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Ατομικός αριθμός</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Ατομική μάζα</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>Φυσική κατάσταση σε θερμοκρασία δωματίου</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>Ατομικός αρ.-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Ατομική μάζα-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>Κατάσταση (θερμ. δωμ.)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Αέριο</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Υγρό</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Στερ.</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Πίνακας των στοιχείων</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Ομάδα %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Λανθανίδες</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Ακτινίδες</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Περίοδος %1</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Elemra των στοιχείων από Quillmere.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Εύρεση</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Όνομα ή σύμβολο στοιχείου για αναζήτηση</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>Ή</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Κάντε κλικ σε ένα στοιχείο</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Γράψτε όνομα ή σύμβολο στοιχείου για εύρεση...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Υπόμνημα φυσικών καταστάσεων: ανοίγει το υπόμνημα καταστάσεων</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Δημιουργός: Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Ακτινίδες, στοιχεία 89 έως 103: δείχνει πού βρίσκονται στον πίνακα</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Λανθανίδες, στοιχεία 57 έως 71: δείχνει πού βρίσκονται στον πίνακα</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>Δεν βρέθηκε!!! Γράψτε σωστά και δοκιμάστε ξανά!</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Λανθανίδες- ακολουθήστε τα βέλη παρακάτω</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Ακτινίδες- ακολουθήστε τα βέλη παρακάτω</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Αέριο</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Υγρό</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Στερεό</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Ευχαριστούμε για τη χρήση του Elemra...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσε</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Το Elemra ξεκινά</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Για Windows XP/Vista/7/8</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere παρουσιάζει...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Έκδοση %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>Κατάσταση</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Φυσικό στερεό</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Υγρό</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Τεχνητό στερεό</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Αέριο</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Καλώς ήρθατε</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>Οκέεει!!!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Hidrógeno</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Helio</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Litio</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Berilio</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Boro</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Carbono</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Nitrógeno</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Oxígeno</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Flúor</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neón</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Sodio</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnesio</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Aluminio</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Silicio</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Fósforo</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Azufre</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Cloro</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argón</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Potasio</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Calcio</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Escandio</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Titanio</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Vanadio</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Cromo</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Manganeso</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Hierro</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Cobalto</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Níquel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Cobre</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Cinc</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Galio</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Germanio</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Arsénico</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Selenio</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Bromo</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Kriptón</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Rubidio</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Estroncio</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Itrio</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Circonio</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Niobio</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molibdeno</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Tecnecio</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Rutenio</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Rodio</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Paladio</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Plata</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Cadmio</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Indio</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Estaño</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Antimonio</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Telurio</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Yodo</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Xenón</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Cesio</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Bario</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Lantano</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Cerio</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Praseodimio</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Neodimio</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Prometio</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Samario</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Europio</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Gadolinio</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Terbio</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Disprosio</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Holmio</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Erbio</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Tulio</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Iterbio</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Lutecio</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Hafnio</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Tántalo</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Wolframio</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Renio</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Osmio</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Iridio</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Platino</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Talio</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Plomo</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Bismuto</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Polonio</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Astato</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radón</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Francio</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Actinio</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Torio</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Protactinio</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Uranio</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Neptunio</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Plutonio</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Americio</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Curio</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Berkelio</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Californio</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Einstenio</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Fermio</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Mendelevio</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Nobelio</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Lawrencio</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Rutherfordio</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Dubnio</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Seaborgio</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Bohrio</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Hassio</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Meitnerio</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Masa atómica</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>Estado a temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>N.º atómico-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Masa atómica-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>Estado (temp. amb.)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líq.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sól.</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Tabla de los elementos</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantánidos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actínidos</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periodo %1</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Elemra de Elementos por Quillmere.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Nombre o símbolo del elemento que buscas</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Pulsa un elemento para verlo</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Escribe el nombre o símbolo de un elemento...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Leyenda de los estados de la materia: abre la leyenda de estados</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Creado por Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Actínidos, elementos 89 a 103: muestra dónde están</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Lantánidos, elementos 57 a 71: muestra dónde están</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>¡¡¡No encontrado!!! ¡Escríbelo bien y prueba otra vez!</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Lantánidos: sigue las flechas de abajo.</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Actínidos: sigue las flechas de abajo.</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Gracias por usar Elemra...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Iniciando Elemra</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Para Windows XP/Vista/7/8</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere presenta...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Sólido natural</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Sólido sintético</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenida</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>¡¡¡Vale!!!</translation>
+    </message>
+</context>
+</TS>

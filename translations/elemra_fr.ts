@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Hydrogène</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Hélium</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Lithium</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Béryllium</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Bore</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Carbone</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azote</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Oxygène</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Fluor</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Néon</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Sodium</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnésium</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Silicium</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Phosphore</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Soufre</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Chlore</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Potassium</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Scandium</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Titane</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Vanadium</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Chrome</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Manganèse</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Fer</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Cobalt</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Nickel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Cuivre</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zinc</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Gallium</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Germanium</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Arsenic</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Sélénium</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Brome</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Krypton</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Rubidium</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Strontium</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Yttrium</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Zirconium</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Niobium</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molybdène</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Technétium</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Ruthénium</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Rhodium</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Palladium</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Cadmium</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Indium</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Étain</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Antimoine</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Tellure</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Iode</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Xénon</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Césium</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Baryum</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Lanthane</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Cérium</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Praséodyme</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Néodyme</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Prométhium</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Samarium</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Europium</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Gadolinium</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Terbium</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Dysprosium</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Holmium</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Erbium</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Thulium</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Ytterbium</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Lutécium</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Hafnium</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Tantale</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungstène</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Rhénium</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Osmium</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Iridium</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Platine</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Thallium</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Plomb</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Bismuth</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Polonium</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Astate</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radon</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Francium</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Radium</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Actinium</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Thorium</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Protactinium</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Uranium</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Neptunium</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Plutonium</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Américium</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Curium</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Berkélium</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Californium</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Einsteinium</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Fermium</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Mendélévium</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Nobélium</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Lawrencium</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Rutherfordium</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Dubnium</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Seaborgium</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Bohrium</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Hassium</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Meitnérium</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numéro atomique</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Masse atomique</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>État à température ambiante</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>N° atomique-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Masse atomique-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>État (temp. ambiante)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liq.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sol.</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Tableau des éléments</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthanides</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinides</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Période %1</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Elemra des Éléments par Quillmere.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Chercher</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Nom ou symbole de l&apos;élément à chercher</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OU</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Clique sur un élément</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Tape le nom ou le symbole d&apos;un élément...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Légende des états de la matière : ouvre la légende des états</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Créé par Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Actinides, éléments 89 à 103 : montre où ils se trouvent</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Lanthanides, éléments 57 à 71 : montre où ils se trouvent</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>Introuvable !!! Vérifie l&apos;orthographe et réessaie !</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Lanthanides : suis les flèches ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Actinides : suis les flèches ci-dessous.</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solide</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Merci d&apos;utiliser Elemra...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Elemra démarre</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Pour Windows XP/Vista/7/8</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere présente...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Solide naturel</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Solide artificiel</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>D&apos;acc !!!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Idrogeno</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Elio</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Litio</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Berillio</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Boro</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Carbonio</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azoto</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Ossigeno</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Fluoro</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Sodio</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnesio</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Alluminio</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Silicio</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Fosforo</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Zolfo</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Cloro</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Potassio</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Calcio</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Scandio</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Titanio</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Vanadio</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Cromo</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Manganese</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Ferro</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Cobalto</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Nichel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Rame</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zinco</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Gallio</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Germanio</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Arsenico</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Selenio</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Bromo</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Kripton</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Rubidio</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Stronzio</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Ittrio</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Zirconio</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Niobio</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molibdeno</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Tecnezio</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Rutenio</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Rodio</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Palladio</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Argento</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Cadmio</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Indio</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Stagno</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Antimonio</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Tellurio</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Iodio</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Xeno</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Cesio</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Bario</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Lantanio</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Cerio</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Praseodimio</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Neodimio</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Promezio</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Samario</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Europio</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Gadolinio</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Terbio</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Disprosio</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Olmio</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Erbio</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Tulio</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Itterbio</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Lutezio</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Afnio</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Tantalio</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungsteno</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Renio</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Osmio</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Iridio</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Platino</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Oro</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Tallio</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Piombo</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Bismuto</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Polonio</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Astato</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radon</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Francio</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Attinio</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Torio</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Protoattinio</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Uranio</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Nettunio</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Plutonio</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Americio</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Curio</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Berkelio</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Californio</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Einsteinio</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Fermio</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Mendelevio</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Nobelio</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Laurenzio</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Rutherfordio</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Dubnio</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Seaborgio</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Bohrio</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Hassio</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Meitnerio</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Numero atomico</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Massa atomica</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>Stato a temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>N. atomico-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Massa atomica-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>Stato (a temp. amb.)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liq.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sol.</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Tavola degli elementi</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppo %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanidi</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Attinidi</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periodo %1</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Elemra degli Elementi di Quillmere.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Nome o simbolo dell&apos;elemento da cercare</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Clicca su un elemento</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Scrivi nome o simbolo di un elemento...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Legenda degli stati della materia: apre la legenda degli stati</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Creato da Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Attinidi, elementi da 89 a 103: mostra dove si trovano</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Lantanidi, elementi da 57 a 71: mostra dove si trovano</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>Non trovato!!! Controlla l&apos;ortografia e riprova!</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Lantanidi: segui le frecce qui sotto.</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Attinidi: segui le frecce qui sotto.</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquido</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Solido</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Grazie per aver usato Elemra...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Avvio di Elemra</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Per Windows XP/Vista/7/8</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere presenta...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versione %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Sol. naturale</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquido</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Solido sintetico</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Benvenuto</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>Okkei!!!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Waterstof</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Helium</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Lithium</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Beryllium</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Boor</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Koolstof</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Stikstof</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Zuurstof</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Fluor</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Natrium</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Silicium</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Fosfor</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Zwavel</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Chloor</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Kalium</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Scandium</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Titaan</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Vanadium</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Chroom</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Mangaan</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>IJzer</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Kobalt</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Nikkel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Koper</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zink</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Gallium</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Germanium</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Arseen</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Seleen</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Broom</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Krypton</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Rubidium</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Strontium</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Yttrium</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Zirkonium</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Niobium</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molybdeen</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Technetium</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Ruthenium</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Rodium</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Palladium</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Zilver</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Cadmium</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Indium</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Tin</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Antimoon</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Telluur</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Jood</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Xenon</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Cesium</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Barium</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Lanthaan</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Cerium</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Praseodymium</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Neodymium</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Promethium</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Samarium</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Europium</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Gadolinium</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Terbium</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Dysprosium</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Holmium</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Erbium</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Thulium</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Ytterbium</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Lutetium</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Hafnium</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Tantaal</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Wolfraam</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Renium</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Osmium</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Iridium</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Platina</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Goud</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Kwik</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Thallium</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Lood</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Bismut</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Polonium</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Astaat</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radon</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Francium</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Radium</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Actinium</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Thorium</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Protactinium</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Uraan</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Neptunium</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Plutonium</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Americium</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Curium</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Berkelium</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Californium</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Einsteinium</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Fermium</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Mendelevium</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Nobelium</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Lawrencium</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Rutherfordium</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Dubnium</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Seaborgium</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Bohrium</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Hassium</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Meitnerium</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Atoomnummer</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Atoommassa</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>Toestand bij kamertemperatuur</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>Atoomnummer-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Atoommassa-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>Toestand (kamertemp.)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Vl.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Vast</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Tabel van de elementen</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groep %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lanthaniden</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actiniden</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Periode %1</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Elemra der Elementen door Quillmere.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Naam of symbool van het gezochte element</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OF</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Klik op een element</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Typ naam of symbool van een element...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Legenda van de aggregatietoestanden: opent de legenda</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Gemaakt door Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Actiniden, elementen 89 tot en met 103: laat zien waar ze staan</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Lanthaniden, elementen 57 tot en met 71: laat zien waar ze staan</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>Niet gevonden!!! Let op de spelling en probeer opnieuw!</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Lanthaniden: volg de pijlen hieronder.</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Actiniden: volg de pijlen hieronder.</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Vloeibaar</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Vast</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Bedankt dat je Elemra gebruikt...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Elemra wordt gestart</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Voor Windows XP/Vista/7/8</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere presenteert...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versie %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>Toestand</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Natuurlijk vast</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Vloeibaar</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Kunstm. vast</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Welkom</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>Okidoki!!!</translation>
+    </message>
+</context>
+</TS>

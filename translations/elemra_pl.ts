@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Wodór</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Hel</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Lit</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Beryl</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Bor</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Węgiel</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azot</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Tlen</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Fluor</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Sód</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnez</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Glin</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Krzem</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Fosfor</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Siarka</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Chlor</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Potas</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Wapń</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Skand</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Tytan</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Wanad</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Chrom</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Mangan</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Żelazo</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Kobalt</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Nikiel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Miedź</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Cynk</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Gal</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Arsen</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Selen</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Brom</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Krypton</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Rubid</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Stront</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Itr</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Cyrkon</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Niob</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molibden</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Technet</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Ruten</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Rod</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Pallad</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Srebro</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Kadm</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Ind</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Cyna</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Antymon</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Tellur</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Jod</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Ksenon</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Cez</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Lantan</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Cer</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Prazeodym</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Neodym</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Promet</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Samar</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Europ</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Gadolin</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Terb</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Dysproz</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Holm</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Erb</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Tul</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Iterb</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Lutet</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Hafn</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Tantal</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Wolfram</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Ren</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Osm</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Iryd</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Platyna</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Złoto</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Rtęć</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Tal</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Ołów</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Bizmut</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Polon</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Astat</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radon</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Frans</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Aktyn</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Tor</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Protaktyn</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Uran</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Neptun</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Pluton</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Ameryk</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Kiur</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Berkel</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Kaliforn</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Einstein</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Ferm</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Mendelew</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Nobel</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Lorens</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Rutherford</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Dubn</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Seaborg</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Bohr</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Has</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Meitner</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Liczba atomowa</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Masa atomowa</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>Stan skupienia w temperaturze pokojowej</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>Liczba atom.-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Masa atomowa-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>Stan (w temp. pok.)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Ciekły</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Stały</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Tablica pierwiastków</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupa %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanowce</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Aktynowce</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Okres %1</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Elemra pierwiastków od Quillmere.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Nazwa lub symbol szukanego pierwiastka</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Kliknij dowolny pierwiastek</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Wpisz nazwę lub symbol pierwiastka, by szukać...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Legenda stanów skupienia: otwiera legendę stanów</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Autor: Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Aktynowce, pierwiastki od 89 do 103: pokazuje, gdzie się znajdują</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Lantanowce, pierwiastki od 57 do 71: pokazuje, gdzie się znajdują</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>Nie znaleziono!!! Wpisz poprawnie i spróbuj jeszcze raz!</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Lantanowce- idź za strzałkami poniżej</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Aktynowce- idź za strzałkami poniżej</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Gazowy</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Ciekły</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Stały</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Dzięki, że używasz programu Elemra...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Elemra się uruchamia</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Dla Windows XP/Vista/7/8</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere przedstawia...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Wersja %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>Stan skupienia</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Stały natur.</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Ciekły</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Stały sztuczny</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gazowy</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Witaj</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>Okejka!!!</translation>
+    </message>
+</context>
+</TS>

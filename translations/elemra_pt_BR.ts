@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Hidrogênio</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Hélio</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Lítio</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Berílio</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Boro</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Carbono</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Nitrogênio</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Oxigênio</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Flúor</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neônio</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Sódio</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnésio</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Alumínio</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Silício</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Fósforo</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Enxofre</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Cloro</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argônio</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Potássio</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Cálcio</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Escândio</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Titânio</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Vanádio</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Crômio</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Manganês</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Ferro</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Cobalto</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Níquel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Cobre</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zinco</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Gálio</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Germânio</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Arsênio</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Selênio</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Bromo</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Criptônio</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Rubídio</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Estrôncio</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Ítrio</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Zircônio</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Nióbio</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molibdênio</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Tecnécio</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Rutênio</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Ródio</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Paládio</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Prata</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Cádmio</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Índio</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Estanho</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Antimônio</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Telúrio</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Iodo</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Xenônio</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Césio</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Bário</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Lantânio</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Cério</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Praseodímio</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Neodímio</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Promécio</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Samário</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Európio</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Gadolínio</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Térbio</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Disprósio</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Hólmio</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Érbio</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Túlio</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Itérbio</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Lutécio</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Háfnio</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Tântalo</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungstênio</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Rênio</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Ósmio</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Irídio</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Platina</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Ouro</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercúrio</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Tálio</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Chumbo</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Bismuto</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Polônio</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Astato</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radônio</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Frâncio</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Rádio</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Actínio</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Tório</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Protactínio</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Urânio</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Netúnio</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Plutônio</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Amerício</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Cúrio</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Berquélio</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Califórnio</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Einstênio</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Férmio</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Mendelévio</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Nobélio</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Laurêncio</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Rutherfórdio</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Dúbnio</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Seabórgio</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Bóhrio</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Hássio</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Meitnério</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atômico</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Massa atômica</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>Estado à temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>Nº atômico-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Massa atômica-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>Estado (temp. amb.)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gás</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líq.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sól.</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Tabela dos elementos</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Grupo %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanídeos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Actinídeos</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Período %1</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Elemra dos Elementos por Quillmere.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Nome ou símbolo do elemento a buscar</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>OU</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Clique em um elemento</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Digite o nome ou símbolo de um elemento...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Legenda dos estados físicos da matéria: abre a legenda dos estados</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Criado por Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Actinídeos, elementos 89 a 103: mostra onde eles ficam</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Lantanídeos, elementos 57 a 71: mostra onde eles ficam</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>Não encontrado!!! Confira a grafia e tente de novo!</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Lantanídeos: siga as setas abaixo.</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Actinídeos: siga as setas abaixo.</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Gás</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Obrigado por usar o Elemra...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Iniciando o Elemra</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Para Windows XP/Vista/7/8</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere apresenta...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versão %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Sólido natural</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Sólido sintético</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gás</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Boas-vindas</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>Beleza!!!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Водород</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Гелий</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Литий</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Бериллий</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Бор</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Углерод</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Азот</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Кислород</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Фтор</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Натрий</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Магний</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Алюминий</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Кремний</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Фосфор</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Сера</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Хлор</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Аргон</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Калий</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Кальций</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Скандий</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Титан</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Ванадий</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Хром</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Марганец</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Железо</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Кобальт</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Никель</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Медь</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Цинк</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Галлий</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Германий</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Мышьяк</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Селен</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Бром</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Криптон</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Рубидий</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Стронций</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Иттрий</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Цирконий</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Ниобий</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Молибден</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Технеций</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Рутений</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Родий</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Палладий</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Серебро</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Кадмий</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Индий</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Олово</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Сурьма</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Теллур</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Йод</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Ксенон</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Цезий</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Барий</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Лантан</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Церий</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Празеодим</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Неодим</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Прометий</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Самарий</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Европий</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Гадолиний</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Тербий</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Диспрозий</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Гольмий</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Эрбий</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Тулий</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Иттербий</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Лютеций</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Гафний</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Тантал</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Вольфрам</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Рений</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Осмий</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Иридий</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Платина</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Золото</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Ртуть</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Таллий</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Свинец</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Висмут</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Полоний</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Астат</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Радон</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Франций</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Радий</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Актиний</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Торий</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Протактиний</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Уран</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Нептуний</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Плутоний</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Америций</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Кюрий</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Берклий</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Калифорний</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Эйнштейний</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Фермий</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Менделевий</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Нобелий</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Лоуренсий</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Резерфордий</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Дубний</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Сиборгий</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Борий</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Хассий</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Мейтнерий</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Атомный номер</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Атомная масса</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>Агрегатное состояние при комнатной температуре</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>Атомный №-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Атомная масса-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>Сост. (комн. темп.)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Жидк.</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Тв.</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Таблица элементов</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Группа %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Лантаноиды</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Актиноиды</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Период %1</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Elemra элементов от Quillmere.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Название или символ искомого элемента</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Нажмите на элемент</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Введите название или символ элемента...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Обозначения агрегатных состояний: открывает окно обозначений</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Автор: Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Актиноиды, элементы с 89 по 103: показывает их место в таблице</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Лантаноиды, элементы с 57 по 71: показывает их место в таблице</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>Не найдено!!! Проверьте написание и попробуйте снова!</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Лантаноиды- следуйте по стрелкам ниже</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Актиноиды- следуйте по стрелкам ниже</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Жидкость</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Твёрдое</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Спасибо, что выбрали Elemra...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Elemra запускается</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Для Windows XP/Vista/7/8</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere представляет...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Версия %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Тв. природное</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Жидкость</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Тв. искусств.</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Добро пожаловать</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>Окей!!!</translation>
+    </message>
+</context>
+</TS>

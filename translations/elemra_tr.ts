@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Hidrojen</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Helyum</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Lityum</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Berilyum</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Bor</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Karbon</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Azot</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Oksijen</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Flor</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Sodyum</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnezyum</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Alüminyum</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Silisyum</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Fosfor</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Kükürt</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Klor</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Potasyum</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Kalsiyum</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Skandiyum</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Titanyum</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Vanadyum</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Krom</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Mangan</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Demir</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Kobalt</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Nikel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Bakır</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Çinko</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Galyum</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Germanyum</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Arsenik</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Selenyum</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Brom</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Kripton</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Rubidyum</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Stronsiyum</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>İtriyum</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Zirkonyum</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Niyobyum</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molibden</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Teknesyum</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Rutenyum</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Rodyum</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Paladyum</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Gümüş</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Kadmiyum</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>İndiyum</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Kalay</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Antimon</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Tellür</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>İyot</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Ksenon</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Sezyum</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Baryum</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Lantan</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Seryum</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Praseodimyum</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Neodimyum</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Prometyum</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Samaryum</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Evropiyum</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Gadolinyum</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Terbiyum</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Disprozyum</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Holmiyum</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Erbiyum</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Tulyum</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>İterbiyum</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Lutesyum</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Hafniyum</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Tantal</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Tungsten</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Renyum</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Osmiyum</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>İridyum</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Platin</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Altın</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Cıva</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Talyum</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Kurşun</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Bizmut</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Polonyum</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Astatin</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radon</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Fransiyum</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Radyum</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Aktinyum</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Toryum</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Protaktinyum</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Uranyum</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Neptünyum</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Plütonyum</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Amerikyum</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Küriyum</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Berkelyum</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Kaliforniyum</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Aynştaynyum</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Fermiyum</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Mendelevyum</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Nobelyum</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Lavrensiyum</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Rutherfordiyum</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Dubniyum</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Seaborgiyum</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Bohriyum</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Hassiyum</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Meitneriyum</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Atom numarası</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Atom kütlesi</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>Oda sıcaklığındaki hâli</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>Atom no.-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Atom kütlesi-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>Hâli (oda sıcaklığında)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Sıvı</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Katı</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Elementler tablosu</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>%1. grup</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Lantanitler</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Aktinitler</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>%1. periyot</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Quillmere&apos;den Elementlerin Elemra&apos;sı.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Aranacak elementin adı veya sembolü</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Görmek için elemente tıkla</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Aramak için element adı ya da sembolü yaz...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Maddenin hâlleri açıklaması: hâller açıklamasını açar</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Hazırlayan: Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Aktinitler, 89 ile 103 arasındaki elementler: tablodaki yerlerini gösterir</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Lantanitler, 57 ile 71 arasındaki elementler: tablodaki yerlerini gösterir</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>Bulunamadı!!! Doğru yazıp tekrar dene!</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Lantanitler- aşağıdaki okları izle</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Aktinitler- aşağıdaki okları izle</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Sıvı</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Katı</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Elemra&apos;yı kullandığın için teşekkürler...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Elemra başlatılıyor</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Windows XP/Vista/7/8 için</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere sunar...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Sürüm %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>Fiziksel hâl</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Doğal katı</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Sıvı</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Yapay katı</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Hoş geldin</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>Tamam!!!</translation>
+    </message>
+</context>
+</TS>

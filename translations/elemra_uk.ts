@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="en">
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Гідроген</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Гелій</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Літій</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Берилій</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Бор</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Карбон</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Нітроген</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Оксиген</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Флуор</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Натрій</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Магній</translation>
+    </message>
+    <message>
+        <source>Aluminium</source>
+        <translation>Алюміній</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Силіцій</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Фосфор</translation>
+    </message>
+    <message>
+        <source>Sulphur</source>
+        <translation>Сульфур</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Хлор</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Аргон</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Калій</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Кальцій</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Скандій</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Титан</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Ванадій</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Хром</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Манган</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Ферум</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Кобальт</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Нікол</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Купрум</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Цинк</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Галій</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Германій</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Арсен</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Селен</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Бром</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Криптон</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Рубідій</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Стронцій</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Ітрій</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Цирконій</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Ніобій</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Молібден</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Технецій</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Рутеній</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Родій</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Паладій</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Аргентум</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Кадмій</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Індій</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Станум</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Стибій</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Телур</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Йод</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Ксенон</translation>
+    </message>
+    <message>
+        <source>Caesium</source>
+        <translation>Цезій</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Барій</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Лантан</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Церій</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Празеодим</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Неодим</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Прометій</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Самарій</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Європій</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Гадоліній</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Тербій</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Диспрозій</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Гольмій</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Ербій</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Тулій</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Ітербій</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Лютецій</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Гафній</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Тантал</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Вольфрам</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Реній</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Осмій</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Іридій</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Платина</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Аурум</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Меркурій</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Талій</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Плюмбум</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Бісмут</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Полоній</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Астат</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Радон</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Францій</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Радій</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Актиній</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Торій</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Протактиній</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Уран</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Нептуній</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Плутоній</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Америцій</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Кюрій</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Берклій</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Каліфорній</translation>
+    </message>
+    <message>
+        <source>Einsteinium</source>
+        <translation>Ейнштейній</translation>
+    </message>
+    <message>
+        <source>Fermium</source>
+        <translation>Фермій</translation>
+    </message>
+    <message>
+        <source>Mendelevium</source>
+        <translation>Менделевій</translation>
+    </message>
+    <message>
+        <source>Nobelium</source>
+        <translation>Нобелій</translation>
+    </message>
+    <message>
+        <source>Lawrencium</source>
+        <translation>Лоуренсій</translation>
+    </message>
+    <message>
+        <source>Rutherfordium</source>
+        <translation>Резерфордій</translation>
+    </message>
+    <message>
+        <source>Dubnium</source>
+        <translation>Дубній</translation>
+    </message>
+    <message>
+        <source>Seaborgium</source>
+        <translation>Сиборгій</translation>
+    </message>
+    <message>
+        <source>Bohrium</source>
+        <translation>Борій</translation>
+    </message>
+    <message>
+        <source>Hassium</source>
+        <translation>Гасій</translation>
+    </message>
+    <message>
+        <source>Meitnerium</source>
+        <translation>Мейтнерій</translation>
+    </message>
+</context>
+<context>
+    <name>ElementWindow</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Порядковий номер</translation>
+    </message>
+    <message>
+        <source>Atomic mass</source>
+        <translation>Атомна маса</translation>
+    </message>
+    <message>
+        <source>State at room temperature</source>
+        <translation>Агрегатний стан за кімнатної температури</translation>
+    </message>
+    <message>
+        <source>Atomic no.-</source>
+        <translation>Порядковий №-</translation>
+    </message>
+    <message>
+        <source>Atomic mass-</source>
+        <translation>Атомна маса-</translation>
+    </message>
+    <message>
+        <source>State(at room temp.)-</source>
+        <translation>Стан (за кімн. темп.)-</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Рідина</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Тв.</translation>
+    </message>
+</context>
+<context>
+    <name>Elemra</name>
+    <message>
+        <source>Chart of the elements</source>
+        <translation>Таблиця елементів</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Група %1</translation>
+    </message>
+    <message>
+        <source>Lanthanides</source>
+        <translation>Лантаноїди</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <translation>Актиноїди</translation>
+    </message>
+    <message>
+        <source>Period %1</source>
+        <translation>Період %1</translation>
+    </message>
+    <message>
+        <source>Elemra of Elements by Quillmere.</source>
+        <translation>Elemra елементів від Quillmere.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Знайти</translation>
+    </message>
+    <message>
+        <source>Element name or symbol to search for</source>
+        <translation>Назва або символ шуканого елемента</translation>
+    </message>
+    <message>
+        <source>OR</source>
+        <translation>ЧИ</translation>
+    </message>
+    <message>
+        <source>Click on any Element to view</source>
+        <translation>Натисніть на елемент</translation>
+    </message>
+    <message>
+        <source>Type name or symbol of any Element to Search...</source>
+        <translation>Введіть назву або символ елемента...</translation>
+    </message>
+    <message>
+        <source>Legend of the states of matter: opens the states legend</source>
+        <translation>Позначення агрегатних станів: відкриває вікно позначень</translation>
+    </message>
+    <message>
+        <source>Created by- Quillmere</source>
+        <translation>Автор: Quillmere</translation>
+    </message>
+    <message>
+        <source>Actinide series, elements 89 to 103: shows where they stand</source>
+        <translation>Актиноїди, елементи з 89 по 103: показує їхнє місце в таблиці</translation>
+    </message>
+    <message>
+        <source>Lanthanide series, elements 57 to 71: shows where they stand</source>
+        <translation>Лантаноїди, елементи з 57 по 71: показує їхнє місце в таблиці</translation>
+    </message>
+    <message>
+        <source>Not found!!! Enter spellings correctly &amp; Try Again!</source>
+        <translation>Не знайдено!!! Перевірте написання й спробуйте ще раз!</translation>
+    </message>
+    <message>
+        <source>Lanthanide Series- go through arrows,given below</source>
+        <translation>Лантаноїди- переходьте за стрілками нижче</translation>
+    </message>
+    <message>
+        <source>Actinide Series- go through arrows,given below</source>
+        <translation>Актиноїди- переходьте за стрілками нижче</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Рідина</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Тверда</translation>
+    </message>
+</context>
+<context>
+    <name>Thankyou</name>
+    <message>
+        <source>Thank You for Using Elemra...</source>
+        <translation>Дякуємо, що обрали Elemra...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Elemra is starting</source>
+        <translation>Elemra запускається</translation>
+    </message>
+    <message>
+        <source>For windows XP/Vista/7/8</source>
+        <translation>Для Windows XP/Vista/7/8</translation>
+    </message>
+    <message>
+        <source>Quillmere Presents...</source>
+        <translation>Quillmere представляє...</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Версія %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>state11</name>
+    <message>
+        <source>State</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Natural Solid</source>
+        <translation>Тв. природна</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Рідина</translation>
+    </message>
+    <message>
+        <source>Man-made Solid</source>
+        <translation>Тверда штучна</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+</context>
+<context>
+    <name>welcomesplash</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Ласкаво просимо</translation>
+    </message>
+    <message>
+        <source>Okkay!!!</source>
+        <translation>Окей!!!</translation>
+    </message>
+</context>
+</TS>
