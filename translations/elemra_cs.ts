@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Vítej!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>v tabulce prvků</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Díky!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>za objevování prvků</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>Brzy na viděnou</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>Tabulka prvků</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 prvků, od vodíku po meitnerium</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Skupenství</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>za pokojové teploty</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Najdi prvek</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Jak číst políčko</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>protonové číslo</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>značka</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>atom. hmotnost</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>Barva značky udává skupenství.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Lanthanoidy  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Aktinoidy  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Plynné</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Kapalné</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Pevné přírodní</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Pevné umělé</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Prvky 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

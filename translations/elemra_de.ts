@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>bei der Tafel der Elemente</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Danke!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>fürs Erkunden der Elemente</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>Bis bald</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>Die Tafel der Elemente</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 Elemente, von Wasserstoff bis Meitnerium</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Zustände</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>bei Raumtemperatur</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Element finden</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Ein Feld lesen</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>Atommasse</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>Die Symbolfarbe zeigt den Zustand.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Lanthanoide  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Actinoide  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Flüssig</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Fest, natürlich</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Fest, künstlich</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Elemente 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

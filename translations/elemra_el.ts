@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Καλώς ήρθατε!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>στον πίνακα των στοιχείων</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Ευχαριστούμε!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>που εξερευνήσατε τα στοιχεία</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>Τα ξαναλέμε σύντομα</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>Ο Πίνακας των Στοιχείων</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 στοιχεία, από το υδρογόνο ως το μαϊτνέριο</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Καταστάσεις</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>σε θερμ. δωματίου</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Εύρεση στοιχείου</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Ανάγνωση κελιού</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>ατομ. αριθμός</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>σύμβολο</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>ατομική μάζα</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>Το χρώμα του συμβόλου δείχνει την κατάσταση.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Λανθανίδες  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Ακτινίδες  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Αέριο</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Υγρό</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Φυσικό στερεό</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Τεχνητό στερεό</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Στοιχεία 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

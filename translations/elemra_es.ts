@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>¡Bienvenido!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>a la tabla de los elementos</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>¡Gracias!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>por explorar los elementos</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>Hasta pronto</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>La tabla de los elementos</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 elementos, del hidrógeno al meitnerio</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>a temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Buscar elemento</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Leer una casilla</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>número atómico</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>símbolo</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>masa atómica</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>El color del símbolo indica su estado.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Lantánidos  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Actínidos  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Sólido natural</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Sólido sintético</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Elementos 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

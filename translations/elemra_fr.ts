@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Bienvenue !</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>dans le tableau des éléments</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Merci !</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>d&apos;avoir exploré les éléments</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>À bientôt</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>Le tableau des éléments</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 éléments, de l&apos;hydrogène au meitnérium</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>États</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>à température ambiante</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Trouve un élément</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Lire une case</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>numéro atomique</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>symbole</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>masse atomique</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>La couleur du symbole indique l&apos;état.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Lanthanides  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Actinides  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquide</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Solide naturel</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Solide artificiel</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Éléments 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

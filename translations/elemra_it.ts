@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Benvenuto!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>nella tavola degli elementi</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Grazie!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>per aver esplorato gli elementi</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>A presto</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>La tavola degli elementi</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 elementi, dall&apos;idrogeno al meitnerio</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Stati</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>a temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Cerca un elemento</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Leggere una casella</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>numero atomico</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>simbolo</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>massa atomica</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>Il colore del simbolo indica lo stato.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Lantanidi  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Attinidi  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Liquido</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Solido naturale</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Solido sintetico</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Elementi 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

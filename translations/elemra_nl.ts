@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Welkom!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>bij de tabel van de elementen</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Bedankt!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>dat je de elementen verkende</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>Tot snel</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>De tabel van de elementen</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 elementen, van waterstof tot meitnerium</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Toestanden</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>bij kamertemperatuur</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Zoek een element</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Een vakje lezen</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>atoomnummer</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>symbool</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>atoommassa</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>De symboolkleur toont de toestand.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Lanthaniden  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Actiniden  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Vloeibaar</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Natuurlijk vast</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Kunstmatig vast</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Elementen 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

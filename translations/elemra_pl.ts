@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Witaj!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>w tablicy pierwiastków</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Dziękujemy!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>za odkrywanie pierwiastków</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>Do zobaczenia wkrótce</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>Tablica pierwiastków</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 pierwiastków, od wodoru do meitneru</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Stany skupienia</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>w temp. pokojowej</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Znajdź pierwiastek</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Jak czytać kratkę</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>liczba atomowa</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>symbol</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>masa atomowa</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>Kolor symbolu oznacza stan skupienia.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Lantanowce  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Aktynowce  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gazowy</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Ciekły</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Stały naturalny</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Stały sztuczny</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Pierwiastki 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Boas-vindas!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>à tabela dos elementos</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Obrigado!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>por explorar os elementos</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>Até breve</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>A tabela dos elementos</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 elementos, do hidrogênio ao meitnério</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Estados</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>à temperatura ambiente</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Buscar elemento</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Lendo um quadrado</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>número atômico</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>símbolo</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>massa atômica</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>A cor do símbolo indica o estado.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Lantanídeos  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Actinídeos  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gás</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Líquido</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Sólido natural</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Sólido sintético</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Elementos 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

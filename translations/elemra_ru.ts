@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Добро пожаловать!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>в таблицу элементов</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Спасибо!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>за изучение элементов</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>До скорой встречи</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>Таблица химических элементов</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 элементов: от водорода до мейтнерия</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>при комн. темп.</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Поиск элемента</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Как читать клетку</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>атомный номер</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>символ</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>атомная масса</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>Цвет символа показывает состояние.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Лантаноиды  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Актиноиды  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Жидкость</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Твёрдое природное</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Твёрдое искусств.</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Элементы 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Hoş geldin!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>elementler tablosuna</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Teşekkürler!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>elementleri keşfettiğin için</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>Yakında yine görüşelim</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>Elementler Tablosu</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>Hidrojenden meitneriyuma 109 element</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Maddenin hâlleri</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>oda sıcaklığında</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Element bul</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Kutu nasıl okunur</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>atom numarası</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>sembol</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>atom kütlesi</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>Sembolün rengi hâlini gösterir.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Lantanitler  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Aktinitler  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Gaz</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Sıvı</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Doğal katı</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Yapay katı</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Elementler 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>

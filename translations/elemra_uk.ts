@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="en">
 <context>
+    <name>Artwork</name>
+    <message>
+        <source>Welcome!</source>
+        <translation>Ласкаво просимо!</translation>
+    </message>
+    <message>
+        <source>to the chart of the elements</source>
+        <translation>до таблиці елементів</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Дякуємо!</translation>
+    </message>
+    <message>
+        <source>for exploring the elements</source>
+        <translation>за вивчення елементів</translation>
+    </message>
+    <message>
+        <source>See you again soon</source>
+        <translation>До швидкої зустрічі</translation>
+    </message>
+    <message>
+        <source>The Chart of the Elements</source>
+        <translation>Таблиця хімічних елементів</translation>
+    </message>
+    <message>
+        <source>109 elements, from hydrogen to meitnerium</source>
+        <translation>109 елементів: від Гідрогену до Мейтнерію</translation>
+    </message>
+    <message>
+        <source>States</source>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>at room temperature</source>
+        <translation>за кімн. темп.</translation>
+    </message>
+    <message>
+        <source>Find an element</source>
+        <translation>Пошук елемента</translation>
+    </message>
+    <message>
+        <source>Reading a cell</source>
+        <translation>Як читати клітинку</translation>
+    </message>
+    <message>
+        <source>atomic number</source>
+        <translation>порядк. номер</translation>
+    </message>
+    <message>
+        <source>symbol</source>
+        <translation>символ</translation>
+    </message>
+    <message>
+        <source>atomic mass</source>
+        <translation>атомна маса</translation>
+    </message>
+    <message>
+        <source>The symbol&apos;s colour tells its state.</source>
+        <translation>Колір символу показує стан речовини.</translation>
+    </message>
+    <message>
+        <source>Lanthanides  57-71</source>
+        <translation>Лантаноїди  57-71</translation>
+    </message>
+    <message>
+        <source>Actinides  89-103</source>
+        <translation>Актиноїди  89-103</translation>
+    </message>
+    <message>
+        <source>Gas</source>
+        <translation>Газ</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Рідина</translation>
+    </message>
+    <message>
+        <source>Natural solid</source>
+        <translation>Тверда природна</translation>
+    </message>
+    <message>
+        <source>Man-made solid</source>
+        <translation>Тверда штучна</translation>
+    </message>
+    <message>
+        <source>Elements 1 - 109</source>
+        <translation>Елементи 1 - 109</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
