@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "about_data/about_data_window.h"
 #include "app/registry/window_registry.h"
 #include "app/warm_up.h"
 #include "app/windows/farewell_window.h"
@@ -44,6 +45,7 @@ void registerWindows(WindowRegistry& registry) {
     registry.registerFactory(WindowKind::Thankyou, factory<FarewellWindow>());
     registry.registerFactory(WindowKind::state11, factory<chart::LegendWindow>());
     registry.registerFactory(WindowKind::welcomesplash, factory<WelcomeWindow>());
+    registry.registerFactory(WindowKind::aboutdata, factory<about_data::AboutDataWindow>());
     registry.registerFactory(WindowKind::Form1, WindowKind::Form109,
                              factory<element_window::ElementWindow>());
 }

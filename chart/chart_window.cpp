@@ -1,18 +1,27 @@
 #include "chart/chart_window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <array>
 #include <string_view>
+#include <utility>
 
 #include "app/info/author.h"
 #include "app/registry/window_registry.h"
 #include "chart/chart_accessibility.h"
 #include "chart/chart_keys.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_menu.h"
+#include "chart/chart_output.h"
 #include "elements/element_catalogue.h"
+#include "elements/element_line.h"
 #include "search/search_table.h"
 #include "ui/convert.h"
 #include "ui/scrolled_content.h"
+#include "ui/tips.h"
 #include "ui/translatable.h"
 #include "ui/widgets.h"
 
@@ -39,6 +48,19 @@ constexpr std::string_view kLanthanides =
 constexpr std::string_view kActinides =
     TRANSLATABLE("Elemra", "Actinide Series- go through arrows,given below");
 
+// The tips of the regions that are not cells.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kRegionTips{{
+    {kLanthanideRegion,
+     TRANSLATABLE("Elemra", "The lanthanides, elements 57 to 71: click to see where they stand")},
+    {kActinideRegion,
+     TRANSLATABLE("Elemra", "The actinides, elements 89 to 103: click to see where they stand")},
+    {kLegendRegion,
+     TRANSLATABLE("Elemra", "The states of matter at room temperature: click for their legend")},
+}};
+
+constexpr std::string_view kNotSaved =
+    TRANSLATABLE("Elemra", "Saving and printing are not installed with this copy of Elemra.");
+
 }  // namespace
 
 ChartWindow::ChartWindow(app::WindowRegistry& registry, app::WindowKind kind)
@@ -51,6 +73,9 @@ void ChartWindow::connectHandlers() {
         auto* region = control<ui::Label>(regionName(number));
         regionLabels_.at(static_cast<std::size_t>(number - 1)) = region;
         region->setAccessibleName(spokenName(number));
+        // The tip is the cell's description for a screen reader too.
+        region->setToolTip(ui::toQString(elements::elementLine(number, ui::translatedUtf8)));
+        ui::showTipBeside(*region);
         QObject::connect(region, &ui::Label::clicked, [this, number] { selectElement(number); });
     }
     selection_ = new SelectedElement(*control<QWidget>(kPicture));
@@ -81,6 +106,50 @@ void ChartWindow::connectHandlers() {
     QWidget::setTabOrder(previous, control<QWidget>(kSearchBox));
     QWidget::setTabOrder(control<QWidget>(kSearchBox), control<QWidget>(kSearchButton));
     control<ui::Label>(kSite)->setToolTip(ui::toQString(app::kAuthorSite));
+    for (const auto& [name, tip] : kRegionTips) {
+        auto* region = control<ui::Label>(name);
+        region->setToolTip(message(tip));
+        ui::showTipBeside(*region);
+    }
+    // The search box keeps Ctrl+C for its own text: a focused line edit takes the key first.
+    QObject::connect(new QShortcut(QKeySequence::Copy, window()), &QShortcut::activated,
+                     [this] { copyElement(selection_->number()); });
+    new ChartMenu(*control<ui::PictureBox>(kPicture),
+                  {.selected = [this] { return selection_->number(); },
+                   .open = [this](int number) { selectElement(number); },
+                   .copy = [this](int number) { copyElement(number); },
+                   .save = [this] { saveOrPrint(&ChartOutput::save); },
+                   .print = [this] { saveOrPrint(&ChartOutput::print); },
+                   .aboutData = [this] { registry().show(app::WindowKind::aboutdata); }});
+}
+
+void ChartWindow::copyElement(int number) {
+    if (number != 0) {
+        QGuiApplication::clipboard()->setText(
+            ui::toQString(elements::elementLine(number, ui::translatedUtf8)));
+    }
+}
+
+QPixmap ChartWindow::chartPicture() const {
+    ui::PictureArea* area = control<ui::PictureBox>(kPicture)->area();
+    const qreal ratio = window()->devicePixelRatioF();
+    QPixmap picture(area->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    // The picture alone, without the search controls over it or the selection's border.
+    area->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return picture;
+}
+
+void ChartWindow::saveOrPrint(OutputAction action) {
+    const ChartOutput* output = chartOutput();
+    if (output == nullptr) {
+        registry().messageBox(message(kNotSaved));
+        return;
+    }
+    const QString problem = (output->*action)(*window(), chartPicture(), window()->windowTitle());
+    if (!problem.isEmpty()) {
+        registry().messageBox(problem);
+    }
 }
 
 void ChartWindow::onUnload() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+#include <QString>
 #include <array>
 
 #include "app/registry/form.h"
@@ -12,6 +14,7 @@ class Label;
 namespace chart {
 
 class SelectedElement;
+struct ChartOutput;
 
 // The main window: one picture of the chart with an invisible click region over every cell.
 class ChartWindow : public app::Form {
@@ -33,6 +36,13 @@ class ChartWindow : public app::Form {
     void moveSelection(ChartKey key);
     void openSelected();
     void announceSelection();
+    // Element `number`'s line to the clipboard; nothing for 0.
+    void copyElement(int number);
+    // The chart's picture as the window shows it, for saving and printing.
+    [[nodiscard]] QPixmap chartPicture() const;
+    // Saves or prints through the module that does both, and says what went wrong.
+    using OutputAction = QString (*ChartOutput::*)(QWidget&, const QPixmap&, const QString&);
+    void saveOrPrint(OutputAction action);
 
     // The element regions' labels, indexed by element number minus one.
     std::array<ui::Label*, kElementRegionLayout.size()> regionLabels_{};

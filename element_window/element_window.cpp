@@ -1,9 +1,14 @@
 #include "element_window/element_window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QShortcut>
 #include <array>
 
 #include "elements/element_catalogue.h"
+#include "elements/element_line.h"
 #include "ui/convert.h"
 #include "ui/translatable.h"
 #include "ui/widgets.h"
@@ -21,6 +26,25 @@ namespace {
     TRANSLATABLE("ElementWindow", "Solid"),
 };
 
+// A value box with nothing selected leaves Ctrl+C to the window; with a selection it copies
+// that, as any line edit does.
+class CopyWithoutSelection : public QObject {
+  public:
+    explicit CopyWithoutSelection(QLineEdit& box) : QObject(&box), box_(box) {
+        box.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return watched == &box_ && event->type() == QEvent::ShortcutOverride &&
+               static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+               !box_.hasSelectedText();
+    }
+
+  private:
+    QLineEdit& box_;
+};
+
 }  // namespace
 
 ElementWindow::ElementWindow(app::WindowRegistry& registry, app::WindowKind kind)
@@ -34,6 +58,13 @@ void ElementWindow::connectHandlers() {
     control<QLineEdit>("Text3")->setText(ui::translated(design.window, record.stateText));
     control<QWidget>("Picture1")
         ->setAccessibleName(ui::toQString(spokenValues(number, ui::translatedUtf8)));
+    for (QLineEdit* box : window()->findChildren<QLineEdit*>()) {
+        new CopyWithoutSelection(*box);
+    }
+    QObject::connect(new QShortcut(QKeySequence::Copy, window()), &QShortcut::activated, [number] {
+        QGuiApplication::clipboard()->setText(
+            ui::toQString(elements::elementLine(number, ui::translatedUtf8)));
+    });
 }
 
 }  // namespace element_window

@@ -8,7 +8,7 @@ set -euo pipefail
 # The faces built into the program come from the font packages of this first list; the
 # catalogues are made and compiled with Qt's translation tools, and the message boxes' buttons
 # take Qt's own translations.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           fonts-liberation2 fonts-crosextra-carlito fonts-comic-neue fonts-lato
           fonts-open-sans fonts-texgyre fonttools)
@@ -17,6 +17,8 @@ tests=(clang-format xvfb xauth openbox xdotool x11-utils imagemagick clang
        binutils-mingw-w64-x86-64 dpkg-dev file at-spi2-core dbus-daemon
        python3-pyatspi lintian weston xwayland qt6-wayland libweston-10-dev qt6ct reuse orca bodr
        xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+       # the clipboard's and the printed page's checks
+       xclip poppler-utils
        # the artwork generator's faces, and a theme test's
        fonts-liberation fonts-urw-base35 fonts-dejavu-core
        # lrelease, with which the artwork test compiles the languages' catalogues

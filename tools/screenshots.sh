@@ -99,6 +99,21 @@ message=$(await_window "$message_title")
 shoot "$message" not-found
 xdotool key Return
 
+# The tip of iron's cell, where the pointer rests, then the menu of a right-click on it, and the
+# window of the data's sources that the menu's last entry opens.
+xdotool mousemove --window "$chart" $((434 * scale)) $((331 * scale))
+sleep 1.2
+shoot "$chart" chart-tip
+xdotool click 3
+shoot "$chart" chart-menu
+xdotool key Up Return
+about=$(await_window "About the data")
+shoot "$about" about-data
+xdotool key Escape
+await_window_gone "About the data"
+# The pointer goes back where the search left it, off the farewell window's button.
+xdotool mousemove --window "$chart" $((490 * scale)) $((178 * scale))
+
 # The window manager's own close command, as a user would give it.
 xdotool windowactivate --sync "$chart" key alt+F4
 farewell=$(await_window "$(translated Thankyou "$farewell_title")")

@@ -58,4 +58,28 @@ PixelRect placeWindow(const WindowDesign& design, int designWidth, int designHei
     return {outerLeft + frame.left, outerTop + frame.top, clientWidth, clientHeight};
 }
 
+PixelRect placeTip(const PixelRect& anchor, int tipWidth, int tipHeight, const PixelRect& screen) {
+    // A few pixels apart, so that the tip reads as belonging to the control, not covering it.
+    constexpr int kGap = 4;
+    const int screenRight = screen.left + screen.width;
+    const int screenBottom = screen.top + screen.height;
+    const int anchorRight = anchor.left + anchor.width;
+    const int anchorBottom = anchor.top + anchor.height;
+    const int across = keepOnScreen(anchor.left, tipWidth, screen.left, screen.width);
+    const int down = keepOnScreen(anchor.top, tipHeight, screen.top, screen.height);
+    if (anchorBottom + kGap + tipHeight <= screenBottom) {
+        return {across, anchorBottom + kGap, tipWidth, tipHeight};
+    }
+    if (anchor.top - kGap - tipHeight >= screen.top) {
+        return {across, anchor.top - kGap - tipHeight, tipWidth, tipHeight};
+    }
+    if (anchorRight + kGap + tipWidth <= screenRight) {
+        return {anchorRight + kGap, down, tipWidth, tipHeight};
+    }
+    if (anchor.left - kGap - tipWidth >= screen.left) {
+        return {anchor.left - kGap - tipWidth, down, tipWidth, tipHeight};
+    }
+    return {across, down, tipWidth, tipHeight};
+}
+
 }  // namespace ui

@@ -25,4 +25,11 @@ struct FrameMargins {
                                     const PixelRect& screen, const FrameMargins& frame,
                                     int scrollBar = 0);
 
+// Where a tip of `tipWidth` x `tipHeight` pixels goes beside `anchor`, the part of a control
+// that the pointer rests on, on `screen` (its available area): below it, else above it, else
+// to its right or left, never over it, and always on the screen. Where no side has room (a tip
+// larger than the screen's free part), the tip at least keeps to the screen.
+[[nodiscard]] PixelRect placeTip(const PixelRect& anchor, int tipWidth, int tipHeight,
+                                 const PixelRect& screen);
+
 }  // namespace ui

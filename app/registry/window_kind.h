@@ -11,6 +11,7 @@ enum class WindowKind : std::uint8_t {
     Thankyou,       // farewell window
     state11,        // legend of the states of matter
     welcomesplash,  // welcome window
+    aboutdata,      // where the data come from
     Form1,          // element windows Form1 to Form109 follow in number order
     Form109 = Form1 + 108,
 };

@@ -14,6 +14,8 @@ class PlacementTest : public QObject {
   private slots:
     void placesWindows_data();
     void placesWindows();
+    void placesTipsBesideWhatThePointerRestsOn_data();
+    void placesTipsBesideWhatThePointerRestsOn();
 };
 
 void PlacementTest::placesWindows_data() {
@@ -72,6 +74,46 @@ void PlacementTest::placesWindows() {
     const ui::PixelRect placed = ui::placeWindow(
         design, client.width(), client.height(),
         {screen.x(), screen.y(), screen.width(), screen.height()}, {1, 24, 1, 1}, 15);
+    QCOMPARE(QRect(placed.left, placed.top, placed.width, placed.height), expected);
+}
+
+// A tip goes below the cell under the pointer, above it where the screen ends below, beside it
+// where neither has room; it never covers the cell and never leaves the screen.
+void PlacementTest::placesTipsBesideWhatThePointerRestsOn_data() {
+    QTest::addColumn<QRect>("cell");
+    QTest::addColumn<QSize>("tip");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect small(0, 0, 800, 600);
+    const QRect smaller(0, 0, 640, 480);
+    const QSize tip(330, 20);
+    QTest::newRow("below") << QRect(100, 100, 49, 89) << tip << small << QRect(100, 193, 330, 20);
+    QTest::newRow("kept in from the right edge")
+        << QRect(760, 100, 40, 89) << tip << small << QRect(470, 193, 330, 20);
+    QTest::newRow("above at the bottom edge")
+        << QRect(600, 500, 49, 89) << tip << small << QRect(470, 476, 330, 20);
+    QTest::newRow("below a cell cut off at the top edge")
+        << QRect(0, 0, 49, 30) << tip << smaller << QRect(0, 34, 330, 20);
+    QTest::newRow("on a panel's screen, below its top")
+        << QRect(300, 30, 49, 89) << tip << QRect(0, 24, 640, 456) << QRect(300, 123, 330, 20);
+    // A cell as tall as the screen leaves no room above or below.
+    QTest::newRow("right of a tall cell")
+        << QRect(100, 0, 49, 480) << tip << smaller << QRect(153, 0, 330, 20);
+    QTest::newRow("left of a tall cell at the right edge")
+        << QRect(560, 0, 49, 480) << tip << smaller << QRect(226, 0, 330, 20);
+    QTest::newRow("a tip as wide as the screen")
+        << QRect(300, 200, 49, 89) << QSize(640, 40) << smaller << QRect(0, 293, 640, 40);
+}
+
+void PlacementTest::placesTipsBesideWhatThePointerRestsOn() {
+    QFETCH(QRect, cell);
+    QFETCH(QSize, tip);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, expected);
+    const ui::PixelRect placed =
+        ui::placeTip({cell.x(), cell.y(), cell.width(), cell.height()}, tip.width(), tip.height(),
+                     {screen.x(), screen.y(), screen.width(), screen.height()});
     QCOMPARE(QRect(placed.left, placed.top, placed.width, placed.height), expected);
 }
 

@@ -36,6 +36,8 @@ class ElementWindowsTest : public QObject {
     void everyWindowShowsItsRecordVerbatim();
     void valueBoxesAreReadOnlyButSelectable_data();
     void valueBoxesAreReadOnlyButSelectable();
+    void ctrlCCopiesTheElementsLineUnlessAValueIsSelected_data();
+    void ctrlCCopiesTheElementsLineUnlessAValueIsSelected();
     void tabVisitsTheValueBoxesInTheirOrder_data();
     void tabVisitsTheValueBoxesInTheirOrder();
     void askingAgainBringsTheSameWindowForward();
@@ -159,6 +161,38 @@ void ElementWindowsTest::valueBoxesAreReadOnlyButSelectable() {
     QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     QCOMPARE(edit->text(), text);
+}
+
+void ElementWindowsTest::ctrlCCopiesTheElementsLineUnlessAValueIsSelected_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("copied");
+
+    const QString line = QStringLiteral("Sodium (Na): atomic number 11, atomic mass 22.99, solid");
+    QTest::newRow("the picture") << "Picture1" << false << line;
+    QTest::newRow("a value box, nothing selected") << "Text2" << false << line;
+    QTest::newRow("a value box's selected text") << "Text2" << true << "22.99";
+}
+
+void ElementWindowsTest::ctrlCCopiesTheElementsLineUnlessAValueIsSelected() {
+    QFETCH(QString, focus);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, copied);
+
+    Program program;
+    const WindowKind kind = program.showElement(11);
+    QVERIFY(QTest::qWaitForWindowActive(program.registry.window(kind)));
+    auto* focused = program.control<QWidget>(kind, qPrintable(focus));
+    focused->setFocus();
+    if (auto* box = qobject_cast<QLineEdit*>(focused)) {
+        box->deselect();
+        if (selectAll) {
+            box->selectAll();
+        }
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 void ElementWindowsTest::tabVisitsTheValueBoxesInTheirOrder_data() {

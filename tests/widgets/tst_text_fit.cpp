@@ -1,6 +1,7 @@
 // Every text of every window fits its control with the font actually used: one line each,
-// except the search hint, which takes two; nothing clipped. In English and in every
-// catalogue's language; the suite runs it at each scale the program supports.
+// except the search hint, which takes two, and the paragraphs of the data's sources, which
+// take the lines their rectangles hold; nothing clipped. In English and in every catalogue's
+// language; the suite runs it at each scale the program supports.
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -76,6 +77,14 @@ void TextFitTest::everyTextFits() {
     };
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) {
+            continue;
+        }
+        if (window->objectName() == QLatin1String("aboutdata") &&
+            label->objectName() != QLatin1String("heading")) {
+            const int lines = linesNeeded(*label);
+            QVERIFY2(lines > 0 && lines * QFontMetrics(label->font()).lineSpacing() <=
+                                      label->contentsRect().height(),
+                     qPrintable(label->objectName()));
             continue;
         }
         const int expected = label->objectName() == QLatin1String("detlse") ? 2 : 1;

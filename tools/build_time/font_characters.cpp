@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "about_data/about_data_layout.h"
 #include "app/info/application_info.h"
 #include "app/windows/farewell_layout.h"
 #include "app/windows/splash_layout.h"
@@ -102,7 +103,7 @@ int main(int argc, char* argv[]) {
     }
     for (const ui::WindowLayout& layout :
          {app::kSplashLayout, app::kWelcomeLayout, app::kFarewellLayout, chart::kChartLayout,
-          chart::kLegendLayout}) {
+          chart::kLegendLayout, about_data::kAboutDataLayout}) {
         addLayout(layout, points);
     }
     for (int number = 1; number <= elements::ElementCatalogue::kCount; ++number) {
