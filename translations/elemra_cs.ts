@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Tabulku se nepodařilo uložit jako „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Obrázek PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Obrázek SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Uložit tabulku jako obrázek</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabulka</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Tisk tabulky</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Tabulku se nepodařilo vytisknout.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>obrázek nebyl zapsán</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): protonové číslo %3, atomová hmotnost %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Aktinoidy- pokračuj podle šipek níže</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Lanthanoidy, prvky 57 až 71: klikni a uvidíš, kde v tabulce leží</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Aktinoidy, prvky 89 až 103: klikni a uvidíš, kde v tabulce leží</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Skupenství za pokojové teploty: klikni a otevře se jejich legenda</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>Ukládání a tisk nejsou v této kopii programu Elemra nainstalovány.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Pevné</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>plynné</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>kapalné</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>pevné</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>O datech</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>Odkud pocházejí data v tabulce</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Název a značka: značky podle IUPAC; názvy tak, jak je píší české školní učebnice.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Protonové číslo: počet protonů v jádře; právě ten určuje, o jaký prvek jde.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Atomová hmotnost: standardní atomové hmotnosti IUPAC ve zkrácené podobě (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), zaokrouhlené na zobrazená desetinná místa. Prvek bez standardní atomové hmotnosti ukazuje nukleonové číslo svého nejdéle žijícího izotopu podle NUBASE2020 (Chinese Physics C 45, 030001, 2021), které tabulky často píší v hranatých závorkách: 97 u technecia je [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Skupenství za pokojové teploty: skupenství při 25 °C a 101,325 kPa. Skupenství umělých prvků od fermia (100) po meitnerium (109) jsou předpovězená, ne pozorovaná: žádný z nich nebyl vyroben v množství dost velkém, aby byl vidět.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Opraveno od prvního vydání: všechny hmotnosti podle dnešních standardních hodnot; opraveny hmotnosti selenu a bromu, dříve prohozené, a také rubidia, erbia a thallia; brom uveden jako kapalina a krypton jako plyn; anglické názvy Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium a Lutetium napsány správně.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Uložit tabulku jako obrázek…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Tisk…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>O datech…</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Die Tafel ließ sich nicht als „%1“ speichern: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Tafel als Bild speichern</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tafel</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Tafel drucken</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Die Tafel ließ sich nicht drucken.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>das Bild wurde nicht geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): Ordnungszahl %3, Atommasse %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Actinoide: Folge den Pfeilen unten.</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Die Lanthanoide, Elemente 57 bis 71: klick, um zu sehen, wo sie stehen</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Die Actinoide, Elemente 89 bis 103: klick, um zu sehen, wo sie stehen</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Die Aggregatzustände bei Raumtemperatur: klick für ihre Legende</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>Diese Elemra-Installation kann nicht speichern und drucken.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Fest</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>gasförmig</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>flüssig</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>fest</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>Über die Daten</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>Woher die Daten der Tafel stammen</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Name und Symbol: die Symbole der IUPAC; die deutschen Namen wie in Schulbüchern.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Ordnungszahl: die Zahl der Protonen im Atomkern; sie macht das Element zu dem, was es ist.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Atommasse: die Standardatomgewichte der IUPAC in gekürzter Form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), gerundet wie angezeigt. Hat ein Element kein Standardatomgewicht, steht da die Massenzahl seines langlebigsten Isotops nach NUBASE2020 (Chinese Physics C 45, 030001, 2021), in Tabellen oft in Klammern: bei Technetium 97 als [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Zustand bei Raumtemperatur: der Zustand bei 25 °C und 101,325 kPa. Die Zustände der künstlichen Elemente von Fermium (100) bis Meitnerium (109) sind vorhergesagt, nicht beobachtet: keines wurde je in sichtbarer Menge hergestellt.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Seit der ersten Ausgabe berichtigt: alle Massen auf heutige Standardwerte gebracht; die einst vertauschten Massen von Selen und Brom sowie die von Rubidium, Erbium und Thallium korrigiert; Brom als flüssig und Krypton als gasförmig gezeigt; die englischen Namen Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium und Lutetium richtig geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Tafel als Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>Über die Daten…</translation>
     </message>
 </context>
 <context>

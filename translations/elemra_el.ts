@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Ο πίνακας δεν αποθηκεύτηκε ως «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Εικόνα PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Εικόνα SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Έγγραφο PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Αποθήκευση πίνακα ως εικόνας</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>pinakas</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Εκτύπωση πίνακα</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Ο πίνακας δεν εκτυπώθηκε.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>η εικόνα δεν γράφτηκε</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): ατομικός αριθμός %3, ατομική μάζα %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Ακτινίδες- ακολουθήστε τα βέλη παρακάτω</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Λανθανίδες, στοιχεία 57 έως 71: κάντε κλικ για να δείτε πού βρίσκονται</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Ακτινίδες, στοιχεία 89 έως 103: κάντε κλικ για να δείτε πού βρίσκονται</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Φυσικές καταστάσεις σε θερμ. δωματίου: κάντε κλικ για το υπόμνημα</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>Αυτό το αντίγραφο του Elemra δεν έχει αποθήκευση και εκτύπωση.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Στερεό</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>αέριο</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>υγρό</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>στερεό</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Κλείσε</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>Σχετικά με τα δεδομένα</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>Από πού προέρχονται τα δεδομένα</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Όνομα και σύμβολο: τα σύμβολα της IUPAC· τα ονόματα όπως στα ελληνικά σχολικά βιβλία.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Ατομικός αριθμός: ο αριθμός των πρωτονίων στον πυρήνα· αυτός καθορίζει ποιο στοιχείο είναι.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Ατομική μάζα: οι πρότυπες ατομικές μάζες της IUPAC σε συντομευμένη μορφή (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), στρογγυλεμένες στα δεκαδικά που φαίνονται. Στοιχείο χωρίς πρότυπη ατομική μάζα δείχνει τον μαζικό αριθμό του μακροβιότερου ισοτόπου του κατά το NUBASE2020 (Chinese Physics C 45, 030001, 2021), που οι πίνακες συχνά γράφουν σε αγκύλες: το 97 του τεχνητίου γράφεται [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Φυσική κατάσταση σε θερμοκρασία δωματίου: η κατάσταση στους 25 °C και 101,325 kPa. Οι καταστάσεις των τεχνητών στοιχείων από το φέρμιο (100) ως το μαϊτνέριο (109) είναι προβλέψεις, όχι παρατηρήσεις: κανένα δεν έχει παραχθεί σε ποσότητα αρκετή για να φανεί.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Διορθώσεις από την πρώτη έκδοση: όλες οι μάζες στις σημερινές πρότυπες τιμές· διορθώθηκαν οι μάζες σεληνίου και βρωμίου, που είχαν αντιμετατεθεί, και ρουβιδίου, ερβίου και θαλλίου· το βρώμιο φαίνεται ως υγρό και το κρυπτό ως αέριο· τα αγγλικά ονόματα Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium και Lutetium γράφονται σωστά.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Αποθήκευση πίνακα ως εικόνας…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Εκτύπωση…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>Σχετικά με τα δεδομένα…</translation>
     </message>
 </context>
 <context>

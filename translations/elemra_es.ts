@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar la tabla como «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Imagen SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Guardar la tabla como imagen</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabla</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Imprimir la tabla</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>No se pudo imprimir la tabla.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>no se escribió la imagen</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): número atómico %3, masa atómica %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Actínidos: sigue las flechas de abajo.</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Los lantánidos, elementos 57 a 71: pulsa para ver dónde están</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Los actínidos, elementos 89 a 103: pulsa para ver dónde están</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Los estados de la materia a temperatura ambiente: pulsa para ver su leyenda</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>Guardar e imprimir no están instalados en esta copia de Elemra.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Sólido</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>sólido</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>Sobre los datos</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>De dónde vienen los datos</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Nombre y símbolo: los símbolos de la IUPAC; los nombres en español de los libros de texto.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Número atómico: el número de protones del núcleo, que hace que el elemento sea el que es.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Masa atómica: los pesos atómicos estándar de la IUPAC en su forma abreviada (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), redondeados a los decimales mostrados. Un elemento sin peso atómico estándar muestra el número másico de su isótopo de vida más larga según NUBASE2020 (Chinese Physics C 45, 030001, 2021), que las tablas suelen poner entre corchetes: el 97 del tecnecio es [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Estado a temperatura ambiente: el estado a 25 °C y 101,325 kPa. Los estados de los elementos sintéticos del fermio (100) al meitnerio (109) son predichos, no observados: de ninguno se ha obtenido una cantidad visible.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Corregido desde la primera edición: todas las masas, según los valores estándar actuales; las masas del selenio y el bromo, que estaban intercambiadas, y las del rubidio, el erbio y el talio; el bromo, que es líquido, y el kriptón, que es gas; y la grafía de los nombres ingleses Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium y Lutetium.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Guardar la tabla como imagen…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>Sobre los datos…</translation>
     </message>
 </context>
 <context>

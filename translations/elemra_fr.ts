@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer le tableau sous « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Enregistrer le tableau en image</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tableau</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Imprimer le tableau</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Impossible d&apos;imprimer le tableau.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>l&apos;image n&apos;a pas été écrite</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2) : numéro atomique %3, masse atomique %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Actinides : suis les flèches ci-dessous.</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Les lanthanides, éléments 57 à 71 : clique pour voir où ils se trouvent</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Les actinides, éléments 89 à 103 : clique pour voir où ils se trouvent</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Les états de la matière à température ambiante : clique pour la légende</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>Cette copie d&apos;Elemra est installée sans enregistrement ni impression.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Solide</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>gaz</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquide</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>solide</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>À propos des données</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>D&apos;où viennent les données</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Nom et symbole : les symboles de l&apos;UICPA ; les noms français des manuels scolaires.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Numéro atomique : le nombre de protons du noyau, qui fait de l&apos;élément ce qu&apos;il est.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Masse atomique : les masses atomiques standard de l&apos;UICPA sous leur forme abrégée (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), arrondies aux décimales affichées. Un élément sans masse atomique standard montre le nombre de masse de son isotope de plus longue vie selon NUBASE2020 (Chinese Physics C 45, 030001, 2021), que les tableaux écrivent souvent entre crochets : le 97 du technétium s&apos;écrit [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>État à température ambiante : l&apos;état à 25 °C et 101,325 kPa. Les états des éléments artificiels du fermium (100) au meitnérium (109) sont prédits, non observés : aucun n&apos;a été produit en quantité assez grande pour être vu.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Corrigé depuis la première édition : toutes les masses mises aux valeurs standard actuelles ; les masses du sélénium et du brome, autrefois inversées, et du rubidium, de l&apos;erbium et du thallium rectifiées ; le brome montré liquide et le krypton gazeux ; l&apos;orthographe des noms anglais Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium et Lutetium corrigée.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Enregistrer en image…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>À propos des données…</translation>
     </message>
 </context>
 <context>

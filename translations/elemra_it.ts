@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Impossibile salvare la tavola come «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Immagine PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Immagine SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Salva la tavola come immagine</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tavola</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Stampa la tavola</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Impossibile stampare la tavola.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>l&apos;immagine non è stata scritta</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): numero atomico %3, massa atomica %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Attinidi: segui le frecce qui sotto.</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>I lantanidi, elementi da 57 a 71: clicca per vedere dove si trovano</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Gli attinidi, elementi da 89 a 103: clicca per vedere dove si trovano</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Gli stati della materia a temperatura ambiente: clicca per la legenda</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>Salvataggio e stampa non sono installati in questa copia di Elemra.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Solido</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>liquido</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>solido</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>Info sui dati</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>Da dove vengono i dati</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Nome e simbolo: i simboli della IUPAC; i nomi italiani dei libri di scuola.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Numero atomico: il numero di protoni nel nucleo, che rende l&apos;elemento ciò che è.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Massa atomica: i pesi atomici standard della IUPAC in forma abbreviata (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), arrotondati ai decimali mostrati. Un elemento senza peso atomico standard mostra il numero di massa del suo isotopo più longevo secondo NUBASE2020 (Chinese Physics C 45, 030001, 2021), che le tavole scrivono spesso tra parentesi quadre: il 97 del tecnezio è [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Stato a temperatura ambiente: lo stato a 25 °C e 101,325 kPa. Gli stati degli elementi sintetici dal fermio (100) al meitnerio (109) sono previsti, non osservati: nessuno è mai stato prodotto in quantità sufficiente da vederlo.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Corretto dalla prima edizione: tutte le masse portate ai valori standard di oggi; corrette le masse di selenio e bromo, un tempo scambiate, e di rubidio, erbio e tallio; il bromo mostrato come liquido e il kripton come gas; scritti bene i nomi inglesi Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium e Lutetium.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Salva come immagine…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Stampa…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>Info sui dati…</translation>
     </message>
 </context>
 <context>

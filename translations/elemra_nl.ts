@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>De tabel kon niet als ‘%1’ worden opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-afbeelding (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Tabel als afbeelding opslaan</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabel</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Tabel afdrukken</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>De tabel kon niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>de afbeelding is niet geschreven</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): atoomnummer %3, atoommassa %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Actiniden: volg de pijlen hieronder.</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>De lanthaniden, elementen 57 tot en met 71: klik om te zien waar ze staan</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>De actiniden, elementen 89 tot en met 103: klik om te zien waar ze staan</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>De aggregatietoestanden bij kamertemperatuur: klik voor de legenda</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>Deze kopie van Elemra is zonder opslaan en afdrukken geïnstalleerd.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Vast</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>gas</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>vloeibaar</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>vast</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>Over de gegevens</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>Waar de gegevens vandaan komen</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Naam en symbool: de symbolen van de IUPAC; de Nederlandse namen uit de schoolboeken.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Atoomnummer: het aantal protonen in de kern; dat maakt het element tot wat het is.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Atoommassa: de standaardatoommassa&apos;s van de IUPAC in verkorte vorm (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), afgerond op de getoonde decimalen. Een element zonder standaardatoommassa toont het massagetal van zijn langstlevende isotoop volgens NUBASE2020 (Chinese Physics C 45, 030001, 2021), dat tabellen vaak tussen vierkante haken zetten: de 97 van technetium is [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Toestand bij kamertemperatuur: de toestand bij 25 °C en 101,325 kPa. De toestanden van de kunstmatige elementen van fermium (100) tot en met meitnerium (109) zijn voorspeld, niet waargenomen: van geen ervan is ooit genoeg gemaakt om het te kunnen zien.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Verbeterd sinds de eerste uitgave: alle massa&apos;s op de huidige standaardwaarden gebracht; de massa&apos;s van seleen en broom, ooit verwisseld, en van rubidium, erbium en thallium rechtgezet; broom als vloeistof en krypton als gas getoond; de Engelse namen Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium en Lutetium goed gespeld.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Opslaan als afbeelding…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>Over de gegevens…</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się zapisać tablicy jako „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Obraz PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Obraz SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Zapisz tablicę jako obraz</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tablica</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Drukuj tablicę</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Nie udało się wydrukować tablicy.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>obraz nie został zapisany</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): liczba atomowa %3, masa atomowa %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Aktynowce- idź za strzałkami poniżej</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Lantanowce, pierwiastki od 57 do 71: kliknij, by zobaczyć ich miejsce</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Aktynowce, pierwiastki od 89 do 103: kliknij, by zobaczyć ich miejsce</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Stany skupienia w temp. pokojowej: kliknij, by otworzyć legendę</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>W tej kopii programu Elemra nie ma zapisywania ani drukowania.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Stały</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>gazowy</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>ciekły</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>stały</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>O danych</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>Skąd pochodzą dane w tablicy</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Nazwa i symbol: symbole według IUPAC; nazwy takie, jak w polskich podręcznikach szkolnych.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Liczba atomowa: liczba protonów w jądrze; to ona decyduje, jaki to pierwiastek.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Masa atomowa: standardowe masy atomowe IUPAC w skróconej postaci (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), zaokrąglone do pokazanych miejsc po przecinku. Pierwiastek bez standardowej masy atomowej ma liczbę masową swojego najtrwalszego izotopu według NUBASE2020 (Chinese Physics C 45, 030001, 2021), pisaną w tablicach często w nawiasie kwadratowym: 97 technetu to [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Stan skupienia w temperaturze pokojowej: stan w 25 °C i pod ciśnieniem 101,325 kPa. Stany sztucznych pierwiastków od fermu (100) do meitneru (109) są przewidywane, a nie zaobserwowane: żadnego z nich nie otrzymano w ilości dość dużej, by go zobaczyć.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Poprawione od pierwszego wydania: wszystkie masy zgodne z dzisiejszymi wartościami standardowymi; poprawione masy selenu i bromu (wcześniej zamienione) oraz rubidu, erbu i talu; brom pokazany jako ciecz, a krypton jako gaz; angielskie nazwy Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium i Lutetium zapisane poprawnie.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Zapisz tablicę jako obraz…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drukuj…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>O danych…</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível salvar a tabela como “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Imagem SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Salvar a tabela como imagem</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tabela</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Imprimir a tabela</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Não foi possível imprimir a tabela.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>a imagem não foi gravada</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): número atômico %3, massa atômica %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Actinídeos: siga as setas abaixo.</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Os lantanídeos, elementos 57 a 71: clique para ver onde eles ficam</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Os actinídeos, elementos 89 a 103: clique para ver onde eles ficam</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Os estados físicos à temperatura ambiente: clique para ver a legenda</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>Salvar e imprimir não foram instalados nesta cópia do Elemra.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Sólido</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>gás</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>líquido</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>sólido</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>Sobre os dados</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>De onde vêm os dados da tabela</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Nome e símbolo: os símbolos da IUPAC; os nomes em português dos livros didáticos do Brasil.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Número atômico: o número de prótons no núcleo, que faz do elemento o que ele é.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Massa atômica: as massas atômicas padrão da IUPAC na forma abreviada (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), arredondadas às casas decimais mostradas. Um elemento sem massa atômica padrão mostra o número de massa do seu isótopo de vida mais longa segundo o NUBASE2020 (Chinese Physics C 45, 030001, 2021), que as tabelas costumam pôr entre colchetes: o 97 do tecnécio é [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Estado à temperatura ambiente: o estado a 25 °C e 101,325 kPa. Os estados dos elementos artificiais do férmio (100) ao meitnério (109) são previstos, não observados: nenhum deles foi produzido em quantidade suficiente para ser visto.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Corrigido desde a primeira edição: todas as massas ajustadas aos valores padrão atuais; as massas do selênio e do bromo, antes trocadas, e do rubídio, do érbio e do tálio acertadas; o bromo mostrado como líquido e o criptônio como gás; os nomes em inglês Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium e Lutetium com a grafia certa.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Salvar como imagem…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>Sobre os dados…</translation>
     </message>
 </context>
 <context>

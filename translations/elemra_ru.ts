@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Не удалось сохранить таблицу как «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Изображение SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Сохранить таблицу как изображение</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tablitsa</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Печать таблицы</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Не удалось напечатать таблицу.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>изображение не записано</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): атомный номер %3, атомная масса %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Актиноиды- следуйте по стрелкам ниже</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Лантаноиды, элементы с 57 по 71: нажмите, чтобы увидеть их место</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Актиноиды, элементы с 89 по 103: нажмите, чтобы увидеть их место</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Агрегатные состояния при комн. температуре: нажмите для обозначений</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>В этой копии Elemra сохранение и печать не установлены.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Твёрдое</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>газ</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>жидкость</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>твёрдое</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>О данных</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>Откуда взяты данные таблицы</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Название и символ: символы по IUPAC; названия — как в школьных учебниках химии.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Атомный номер: число протонов в ядре; именно оно определяет, какой это элемент.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Атомная масса: стандартные атомные веса IUPAC в сокращённой форме (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), округлённые до показанных знаков. Для элемента без стандартного атомного веса дано массовое число его самого долгоживущего изотопа по NUBASE2020 (Chinese Physics C 45, 030001, 2021); в таблицах его часто пишут в квадратных скобках: 97 у технеция — это [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Агрегатное состояние при комнатной температуре: состояние при 25 °C и 101,325 кПа. Состояния искусственных элементов от фермия (100) до мейтнерия (109) предсказаны, а не наблюдались: ни один из них не получен в количестве, достаточном, чтобы его увидеть.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Исправлено с первого издания: все массы приведены к современным стандартным значениям; исправлены массы селена и брома, прежде перепутанные, а также рубидия, эрбия и таллия; бром показан жидкостью, криптон — газом; английские названия Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium и Lutetium написаны верно.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Сохранить таблицу как изображение…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>О данных…</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Tablo &quot;%1&quot; olarak kaydedilemedi: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG resmi (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF belgesi (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Tabloyu resim olarak kaydet</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tablo</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Tabloyu yazdır</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Tablo yazdırılamadı.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>resim yazılamadı</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): atom numarası %3, atom kütlesi %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Aktinitler- aşağıdaki okları izle</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Lantanitler, 57 ile 71 arasındaki elementler: yerlerini görmek için tıkla</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Aktinitler, 89 ile 103 arasındaki elementler: yerlerini görmek için tıkla</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Oda sıcaklığında maddenin hâlleri: açıklaması için tıkla</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>Elemra&apos;nın bu kopyasında kaydetme ve yazdırma kurulu değil.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Katı</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>gaz</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>sıvı</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>katı</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>Veriler hakkında</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>Tablonun verileri nereden geliyor</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Ad ve sembol: IUPAC&apos;ın verdiği semboller; adlar Türkçe okul ders kitaplarındaki gibi.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Atom numarası: çekirdekteki proton sayısı; elementi o element yapan budur.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Atom kütlesi: IUPAC&apos;ın standart atom ağırlıkları, kısaltılmış biçimleriyle (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), gösterilen ondalığa yuvarlanmış. Standart atom ağırlığı olmayan bir elementte, en uzun ömürlü izotopunun kütle numarası NUBASE2020&apos;nin verdiği gibi gösterilir (Chinese Physics C 45, 030001, 2021); tablolar bunu çoğu zaman köşeli parantezle yazar: teknesyumun 97&apos;si [97] olur.</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Oda sıcaklığındaki hâli: 25 °C ve 101,325 kPa&apos;daki hâli. Fermiyumdan (100) meitneriyuma (109) kadar yapay elementlerin hâlleri gözlenmedi, tahmin edildi: hiçbiri görülecek kadar büyük miktarda üretilmedi.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>İlk baskıdan bu yana düzeltilenler: tüm kütleler bugünkü standart değerlere getirildi; selenyum ile bromun eskiden yer değiştirmiş kütleleri ve rubidyum, erbiyum ile talyumun kütleleri düzeltildi; brom sıvı, kripton gaz olarak gösterildi; İngilizce adlar Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium ve Lutetium doğru yazıldı.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Tabloyu resim olarak kaydet…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Yazdır…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>Veriler hakkında…</translation>
     </message>
 </context>
 <context>

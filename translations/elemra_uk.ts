@@ -93,6 +93,45 @@
     </message>
 </context>
 <context>
+    <name>ChartOutput</name>
+    <message>
+        <source>The chart could not be saved as &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося зберегти таблицю як «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG image (*.svg)</source>
+        <translation>Зображення SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image</source>
+        <translation>Зберегти таблицю як зображення</translation>
+    </message>
+    <message>
+        <source>chart</source>
+        <translation>tablytsia</translation>
+    </message>
+    <message>
+        <source>Print the chart</source>
+        <translation>Друк таблиці</translation>
+    </message>
+    <message>
+        <source>The chart could not be printed.</source>
+        <translation>Не вдалося надрукувати таблицю.</translation>
+    </message>
+    <message>
+        <source>the picture was not written</source>
+        <translation>зображення не записано</translation>
+    </message>
+</context>
+<context>
     <name>Element</name>
     <message>
         <source>Hydrogen</source>
@@ -532,6 +571,13 @@
     </message>
 </context>
 <context>
+    <name>ElementLine</name>
+    <message>
+        <source>%1 (%2): atomic number %3, atomic mass %4, %5</source>
+        <translation>%1 (%2): порядковий номер %3, атомна маса %4, %5</translation>
+    </message>
+</context>
+<context>
     <name>ElementWindow</name>
     <message>
         <source>Atomic number</source>
@@ -644,6 +690,22 @@
         <source>Actinide Series- go through arrows,given below</source>
         <translation>Актиноїди- переходьте за стрілками нижче</translation>
     </message>
+    <message>
+        <source>The lanthanides, elements 57 to 71: click to see where they stand</source>
+        <translation>Лантаноїди, елементи з 57 по 71: натисніть, щоб побачити їхнє місце</translation>
+    </message>
+    <message>
+        <source>The actinides, elements 89 to 103: click to see where they stand</source>
+        <translation>Актиноїди, елементи з 89 по 103: натисніть, щоб побачити їхнє місце</translation>
+    </message>
+    <message>
+        <source>The states of matter at room temperature: click for their legend</source>
+        <translation>Агрегатні стани за кімн. температури: натисніть для позначень</translation>
+    </message>
+    <message>
+        <source>Saving and printing are not installed with this copy of Elemra.</source>
+        <translation>У цій копії Elemra збереження й друк не встановлено.</translation>
+    </message>
 </context>
 <context>
     <name>State</name>
@@ -659,6 +721,18 @@
         <source>Solid</source>
         <translation>Тверда</translation>
     </message>
+    <message>
+        <source>gas</source>
+        <translation>газ</translation>
+    </message>
+    <message>
+        <source>liquid</source>
+        <translation>рідина</translation>
+    </message>
+    <message>
+        <source>solid</source>
+        <translation>тверда</translation>
+    </message>
 </context>
 <context>
     <name>Thankyou</name>
@@ -669,6 +743,60 @@
     <message>
         <source>Close</source>
         <translation>Вихід</translation>
+    </message>
+</context>
+<context>
+    <name>aboutdata</name>
+    <message>
+        <source>About the data</source>
+        <translation>Про дані</translation>
+    </message>
+    <message>
+        <source>Where the chart&apos;s data come from</source>
+        <translation>Звідки взято дані таблиці</translation>
+    </message>
+    <message>
+        <source>Name and symbol: the symbols IUPAC gives; the English names in British spelling (Aluminium, Sulphur, Caesium).</source>
+        <translation>Назва і символ: символи за IUPAC; назви — як в українських шкільних підручниках.</translation>
+    </message>
+    <message>
+        <source>Atomic number: the number of protons in the nucleus, which makes the element what it is.</source>
+        <translation>Порядковий номер: кількість протонів у ядрі; саме вона визначає, який це елемент.</translation>
+    </message>
+    <message>
+        <source>Atomic mass: IUPAC&apos;s standard atomic weights in their abridged form (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), rounded to the decimals shown. An element without a standard atomic weight shows the mass number of its longest-lived isotope as NUBASE2020 gives it (Chinese Physics C 45, 030001, 2021), which tables often write in brackets: technetium&apos;s 97 is [97].</source>
+        <translation>Атомна маса: стандартні атомні маси IUPAC у скороченій формі (CIAAW, Standard atomic weights of the elements 2021, Pure Appl. Chem. 94, 2022), округлені до показаних знаків. Для елемента без стандартної атомної маси подано масове число його ізотопу з найдовшим періодом напіврозпаду за NUBASE2020 (Chinese Physics C 45, 030001, 2021); у таблицях його часто пишуть у квадратних дужках: 97 у Технецію — це [97].</translation>
+    </message>
+    <message>
+        <source>State at room temperature: the state at 25 °C and 101.325 kPa. The states of the man-made elements from fermium (100) to meitnerium (109) are predicted, not observed: none of them has been made in an amount large enough to see.</source>
+        <translation>Агрегатний стан за кімнатної температури: стан за 25 °C і 101,325 кПа. Стани штучних елементів від Фермію (100) до Мейтнерію (109) передбачені, а не спостережені: жодного з них не добуто в кількості, достатній, щоб його побачити.</translation>
+    </message>
+    <message>
+        <source>Corrected since the first edition: every mass brought to today&apos;s standard values; the masses of selenium and bromine, once swapped, and of rubidium, erbium and thallium put right; bromine shown as a liquid and krypton as a gas; the names Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium and Lutetium spelt right.</source>
+        <translation>Виправлено від першого видання: усі маси приведено до сучасних стандартних значень; виправлено маси Селену й Брому, колись переплутані, а також Рубідію, Ербію й Талію; бром показано рідиною, криптон — газом; англійські назви Beryllium, Fluorine, Yttrium, Technetium, Praseodymium, Ytterbium і Lutetium написано правильно.</translation>
+    </message>
+</context>
+<context>
+    <name>chart::ChartMenu</name>
+    <message>
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message>
+        <source>Save the chart as an image…</source>
+        <translation>Зберегти таблицю як зображення…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Друк…</translation>
+    </message>
+    <message>
+        <source>About the data…</source>
+        <translation>Про дані…</translation>
     </message>
 </context>
 <context>
