@@ -220,8 +220,14 @@ void setPictureLanguage(std::string_view code) {
 }
 
 void givePicturePagesBack() {
-    for (const QLatin1StringView folder : {kPictureFolder, kPredecodedFolder}) {
-        QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    // Only the files in use: asking for another language's patches would read, and keep,
+    // the pages that hold their sizes.
+    QStringList folders{kPictureFolder, kPredecodedFolder};
+    if (!pictureLanguage().isEmpty()) {
+        folders.append(kPictureFolder + QStringLiteral("/languages/") + pictureLanguage());
+    }
+    for (const QString& folder : folders) {
+        QDirIterator files(folder, QDir::Files);
         while (files.hasNext()) {
             giveFilePagesBack(QResource(files.next()));
         }
