@@ -61,6 +61,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kRegionTi
 constexpr std::string_view kNotSaved =
     TRANSLATABLE("Elemra", "Saving and printing are not installed with this copy of Elemra.");
 
+// The element's line in the current language: its tip, and what Ctrl+C copies.
+QString lineOf(int number) {
+    return ui::toQString(elements::elementLine(number, ui::translatedUtf8));
+}
+
 }  // namespace
 
 ChartWindow::ChartWindow(app::WindowRegistry& registry, app::WindowKind kind)
@@ -74,7 +79,7 @@ void ChartWindow::connectHandlers() {
         regionLabels_.at(static_cast<std::size_t>(number - 1)) = region;
         region->setAccessibleName(spokenName(number));
         // The tip is the cell's description for a screen reader too.
-        region->setToolTip(ui::toQString(elements::elementLine(number, ui::translatedUtf8)));
+        region->setToolTip(lineOf(number));
         ui::showTipBeside(*region);
         QObject::connect(region, &ui::Label::clicked, [this, number] { selectElement(number); });
     }
@@ -125,8 +130,7 @@ void ChartWindow::connectHandlers() {
 
 void ChartWindow::copyElement(int number) {
     if (number != 0) {
-        QGuiApplication::clipboard()->setText(
-            ui::toQString(elements::elementLine(number, ui::translatedUtf8)));
+        QGuiApplication::clipboard()->setText(lineOf(number));
     }
 }
 
