@@ -81,18 +81,16 @@ QString& pictureLanguage() {
 // pictures of its own.
 const QMultiHash<QString, Patch>& patches() {
     static QMultiHash<QString, Patch> loaded;
-    static QString loadedFor;
-    static bool read = false;
-    if (read && loadedFor == pictureLanguage()) {
+    static std::optional<QString> loadedFor;  // none until the first question
+    if (loadedFor == pictureLanguage()) {
         return loaded;
     }
-    read = true;
     loadedFor = pictureLanguage();
     loaded.clear();
-    if (loadedFor.isEmpty()) {
+    if (loadedFor->isEmpty()) {
         return loaded;
     }
-    QFile table(kPictureFolder + QStringLiteral("/languages/") + loadedFor +
+    QFile table(kPictureFolder + QStringLiteral("/languages/") + *loadedFor +
                 QStringLiteral("/patches.txt"));
     if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
         return loaded;
