@@ -43,6 +43,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     catalogue.install();
     ui::setPictureLanguage(language);
+    ui::setFontLanguage(language);
     QApplication::setApplicationName(ui::toQString(app::ApplicationInfo::title));
     QApplication::setApplicationVersion(QStringLiteral(ELEMRA_VERSION_STRING));
     QApplication::setDesktopFileName(QStringLiteral("org.quillmere.Elemra"));

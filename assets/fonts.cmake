@@ -24,17 +24,23 @@ set(elemra_font_rows
     "Elemra Casual"              fonts-comic-neue         fonts/opentype/comic-neue/ComicNeue-Bold.otf
     "Elemra Old Style"           fonts-texgyre            texmf/fonts/opentype/public/tex-gyre/texgyrepagella-bolditalic.otf
     "Elemra Book"                fonts-texgyre            texmf/fonts/opentype/public/tex-gyre/texgyrebonum-bolditalic.otf
+    "Elemra Sans Unicode"        fonts-liberation2        fonts/truetype/liberation2/LiberationSans-Bold.ttf
 )
-# The face of the search box, where the user types anything: it is built in whole.
-set(elemra_whole_fonts fonts/truetype/liberation2/LiberationSans-Bold.ttf)
+# The face of the search box, where the user types anything, is built in whole, under a family
+# of its own, so that the faces of the fixed texts before it can be cut down.
+set(elemra_whole_families "Elemra Sans Unicode")
 
 # Every other face is cut down to the characters that the fixed texts show, listed by a
-# small program that reads the layout tables (tools/build_time), so the list has one source. Each font
-# registered costs fontconfig a pass over all its glyphs; a few dozen are quick to read.
+# small program that reads the layout tables (tools/build_time), so the list has one source.
+# Each font registered costs fontconfig a pass over all its glyphs, and the pages it reads stay
+# in memory: each face is cut twice, once to English's few dozen characters and once to the
+# characters of every catalogue too, which is registered only where a catalogue is used.
 set(elemra_font_characters_file ${CMAKE_CURRENT_BINARY_DIR}/fonts/characters.txt)
-add_custom_command(OUTPUT ${elemra_font_characters_file}
+set(elemra_english_characters_file ${CMAKE_CURRENT_BINARY_DIR}/fonts/characters-en.txt)
+add_custom_command(OUTPUT ${elemra_font_characters_file} ${elemra_english_characters_file}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts
     COMMAND elemra_font_characters ${elemra_ts_files} > ${elemra_font_characters_file}
+    COMMAND elemra_font_characters > ${elemra_english_characters_file}
     DEPENDS elemra_font_characters ${elemra_ts_files}
     COMMENT "Listing the characters of the fixed texts")
 
@@ -72,31 +78,50 @@ foreach(row RANGE ${last_row})
     endif()
     set(own_name ${stem}${extension})
 
-    set(built_in ${CMAKE_CURRENT_BINARY_DIR}/fonts/${own_name})
-    if(file IN_LIST elemra_whole_fonts)
-        set(cut_down ${font})
-        set(cut_down_command)
-        set(characters)
+    if(family IN_LIST elemra_whole_families)
+        set(built_in ${CMAKE_CURRENT_BINARY_DIR}/fonts/${own_name})
+        add_custom_command(OUTPUT ${built_in}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts
+            COMMAND ${elemra_font_python} ${elemra_own_font_names} "${family}" ${font} ${built_in}
+            DEPENDS ${font} ${elemra_own_font_names}
+            COMMENT "Building in ${file} as ${own_name}")
+        set_source_files_properties(${built_in} PROPERTIES QT_RESOURCE_ALIAS ${own_name})
+        list(APPEND elemra_built_in_fonts ${built_in})
+        set(english_path ":/fonts/${own_name}")
+        set(languages_path ":/fonts/${own_name}")
     else()
-        # Everything but the glyphs is kept as it was (hinting, kerning, metrics, the names
-        # but the family's), so the characters kept are drawn exactly as from the whole file.
-        set(cut_down ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut/${own_name})
-        set(characters ${elemra_font_characters_file})
-        set(cut_down_command
-            COMMAND ${elemra_pyftsubset} ${font} --text-file=${elemra_font_characters_file}
-                --output-file=${cut_down} --name-IDs=* --name-languages=* --name-legacy
-                --layout-features=* --legacy-kern --glyph-names --notdef-outline
-                --no-prune-unicode-ranges --hinting --drop-tables= --passthrough-tables)
+        # The catalogues' cut at fonts/NAME, English's at fonts/en/NAME. Everything but the
+        # glyphs is kept as it was (hinting, kerning, metrics, the names but the family's), so
+        # the characters kept are drawn exactly as from the whole file.
+        foreach(cut languages en)
+            if(cut STREQUAL "en")
+                set(alias en/${own_name})
+                set(characters ${elemra_english_characters_file})
+                set(english_path ":/fonts/${alias}")
+            else()
+                set(alias ${own_name})
+                set(characters ${elemra_font_characters_file})
+                set(languages_path ":/fonts/${alias}")
+            endif()
+            set(cut_down ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut/${alias})
+            set(built_in ${CMAKE_CURRENT_BINARY_DIR}/fonts/${alias})
+            add_custom_command(OUTPUT ${built_in}
+                COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut/en
+                    ${CMAKE_CURRENT_BINARY_DIR}/fonts/en
+                COMMAND ${elemra_pyftsubset} ${font} --text-file=${characters}
+                    --output-file=${cut_down} --name-IDs=* --name-languages=* --name-legacy
+                    --layout-features=* --legacy-kern --glyph-names --notdef-outline
+                    --no-prune-unicode-ranges --hinting --drop-tables= --passthrough-tables
+                COMMAND ${elemra_font_python} ${elemra_own_font_names} "${family}" ${cut_down}
+                    ${built_in}
+                DEPENDS ${font} ${characters} ${elemra_own_font_names}
+                COMMENT "Building in ${file} as ${alias}")
+            set_source_files_properties(${built_in} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+            list(APPEND elemra_built_in_fonts ${built_in})
+        endforeach()
     endif()
-    add_custom_command(OUTPUT ${built_in}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut
-        ${cut_down_command}
-        COMMAND ${elemra_font_python} ${elemra_own_font_names} "${family}" ${cut_down} ${built_in}
-        DEPENDS ${font} ${characters} ${elemra_own_font_names}
-        COMMENT "Building in ${file} as ${own_name}")
-    set_source_files_properties(${built_in} PROPERTIES QT_RESOURCE_ALIAS ${own_name})
-    list(APPEND elemra_built_in_fonts ${built_in})
-    string(APPEND elemra_font_table "    BuiltInFont{\"${family}\", \":/fonts/${own_name}\"},\n")
+    string(APPEND elemra_font_table
+        "    BuiltInFont{\"${family}\", \"${english_path}\", \"${languages_path}\"},\n")
     list(APPEND elemra_font_packages ${package})
 endforeach()
 qt_add_resources(elemra_assets elemra_fonts PREFIX /fonts FILES ${elemra_built_in_fonts})

@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "assets/built_in_fonts.h"
 #include "ui/look.h"
+#include "ui/resident_pages.h"
 
 namespace ui {
 
@@ -41,11 +43,12 @@ struct FaceMapping {
 
 // Faces of the layouts mapped to the freely licensed families built into the program,
 // metric-compatible where one exists (assets/fonts.cmake names the font each is made from).
-// The vertical-writing "@" variant is shown upright.
+// The vertical-writing "@" variant is shown upright; Arial Unicode MS, the face meant for every
+// script, maps onto the one face built in whole.
 constexpr std::array kFaces{
     FaceMapping{"MS Sans Serif", "Elemra Sans"},
     FaceMapping{"Arial", "Elemra Sans"},
-    FaceMapping{"@Arial Unicode MS", "Elemra Sans"},
+    FaceMapping{"@Arial Unicode MS", "Elemra Sans Unicode"},
     FaceMapping{"Arial Black", "Elemra Humanist Black"},
     FaceMapping{"Trebuchet MS", "Elemra Humanist"},
     FaceMapping{"Segoe UI", "Elemra Open"},
@@ -72,22 +75,33 @@ static_assert(std::ranges::all_of(kFaces, builtIn, &FaceMapping::family) &&
 
 // The font is read where the program's image holds it: registering it by its path would copy
 // the whole file onto the heap, and keep it there as long as the program runs.
-void addBuiltInFont(const QString& path) {
+int addBuiltInFont(const QString& path) {
     const QResource resource(path);
     const QByteArray data =
         resource.compressionAlgorithm() == QResource::NoCompression
             ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                       static_cast<qsizetype>(resource.size()))
             : resource.uncompressedData();
-    QFontDatabase::addApplicationFontFromData(data);
+    return QFontDatabase::addApplicationFontFromData(data);
+}
+
+struct Registrations {
+    bool english = true;  // which cut of each face is registered
+    std::array<std::optional<int>, assets::kBuiltInFonts.size()> ids;  // by row of the table
+};
+
+Registrations& registrations() {
+    static Registrations state;
+    return state;
 }
 
 void registerBuiltInFamily(std::string_view family) {
-    static std::array<bool, assets::kBuiltInFonts.size()> registered{};
+    Registrations& state = registrations();
     for (std::size_t i = 0; i < assets::kBuiltInFonts.size(); ++i) {
-        if (assets::kBuiltInFonts[i].family == family && !registered[i]) {
-            registered[i] = true;
-            addBuiltInFont(toQString(assets::kBuiltInFonts[i].path));
+        const assets::BuiltInFont& font = assets::kBuiltInFonts[i];
+        if (font.family == family && !state.ids[i]) {
+            state.ids[i] =
+                addBuiltInFont(toQString(state.english ? font.englishPath : font.languagesPath));
         }
     }
 }
@@ -120,6 +134,34 @@ QString familyFor(std::string_view face) {
     return toQString(familyOf(face));
 }
 
+void setFontLanguage(std::string_view code) {
+    Registrations& state = registrations();
+    const bool english = code.empty() || code == "en";
+    if (english == state.english) {
+        return;
+    }
+    // Only a program that changes its language after its first window, as the tests do, has
+    // registered the other cut: each family is registered again when next asked for.
+    for (std::optional<int>& id : state.ids) {
+        if (id) {
+            QFontDatabase::removeApplicationFont(*id);
+            id.reset();
+        }
+    }
+    state.english = english;
+}
+
+void giveFontPagesBack() {
+    const Registrations& state = registrations();
+    for (std::size_t i = 0; i < assets::kBuiltInFonts.size(); ++i) {
+        if (state.ids[i]) {
+            const assets::BuiltInFont& font = assets::kBuiltInFonts[i];
+            giveFilePagesBack(
+                QResource(toQString(state.english ? font.englishPath : font.languagesPath)));
+        }
+    }
+}
+
 // A built-in family is registered the first time a control asks for it, so the splash
 // does not wait for faces that only later windows use.
 void registerFontFamily(const FontDesign& design) {
@@ -142,18 +184,20 @@ QFont toQFont(const FontDesign& design) {
 
 QFont toQFont(const FontDesign& design, const QString& text) {
     QFont font = toQFont(design);
-    // English texts are drawn in the design's face as they always were; a translation whose
-    // letters the face lacks (Greek accents in a Latin-only face) is drawn wholly in the face
-    // that stands in, so that no word mixes two faces.
+    // A fixed text is drawn wholly in one built-in face that has all its letters: the design's
+    // own, as English always was, or, where a translation has letters the face lacks (Greek
+    // accents in a Latin-only face), the face that stands in, so that no word mixes two faces.
+    // Nothing is left for a system font to stand in for, so Qt is spared looking one up for
+    // every font, which the splash would otherwise wait for.
+    font.setFamilies({familyFor(design.face)});
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
     const bool ascii = std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) {
         return font;
     }
-    QFont primary = font;
-    primary.setFamilies({familyFor(design.face)});
     // The raw font is the face itself: font metrics would answer for whatever font Qt picks
     // for the text's script.
-    const QRawFont face = QRawFont::fromFont(primary);
+    const QRawFont face = QRawFont::fromFont(font);
     for (const char32_t letter : text.toUcs4()) {
         if (!QChar::isSpace(letter) && !face.supportsCharacter(letter)) {
             font.setFamilies({toQString(kFallbackFamily)});

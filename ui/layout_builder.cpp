@@ -26,6 +26,13 @@ bool has(const ControlDesign& design, Flag flag) {
     return (design.flags & flag) != 0;
 }
 
+// A text box the user may type in shows letters no fixed text has; every other control shows
+// only the fixed text it is built with.
+QFont fontOf(const ControlDesign& design, const QString& text) {
+    const bool typedIn = design.kind == Kind::TextBox && !has(design, ReadOnly);
+    return typedIn ? toQFont(design.font) : toQFont(design.font, text);
+}
+
 Colour orDefault(Colour colour, Colour fallback) {
     return colour == kNoColour ? fallback : colour;
 }
@@ -193,7 +200,7 @@ std::unique_ptr<FormWindow> buildWindow(const WindowDesign& design,
         } else {
             widget->setGeometry(toQRect(control.rect));
         }
-        widget->setFont(toQFont(control.font, text));
+        widget->setFont(fontOf(control, text));
         if (!control.accessibleName.empty()) {
             widget->setAccessibleName(translated(design, control.accessibleName));
         }
@@ -242,7 +249,7 @@ void prepareControl(const WindowDesign& design, const ControlDesign& control) {
     if (control.kind != Kind::Timer) {
         registerFontFamily(control.font);
         const QString text = translated(design, control.text);
-        renderGlyphsAhead(toQFont(control.font, text), text);
+        renderGlyphsAhead(fontOf(control, text), text);
     }
 }
 

@@ -12,12 +12,8 @@
 #include <cstring>
 #include <optional>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 #include "ui/convert.h"
+#include "ui/resident_pages.h"
 
 namespace ui {
 
@@ -181,24 +177,6 @@ QPixmap cached(const QString& name, QSize size) {
     QPixmap pixmap = decode(name, size);
     cache().insert(key, pixmap);
     return pixmap;
-}
-
-// The whole pages inside one built-in file's bytes: its first and last pages may hold other
-// data of the image as well, and stay.
-void giveFilePagesBack([[maybe_unused]] const QResource& file) {
-#if defined(__linux__)
-    if (file.compressionAlgorithm() != QResource::NoCompression) {
-        return;  // decompressed onto the heap; the image's bytes are read once
-    }
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(file.data());
-    const std::uintptr_t first = (begin + page - 1) / page * page;
-    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(file.size())) / page * page;
-    if (first < last) {
-        // Read-only pages of the program's file: after this they read from the file again.
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-    }
-#endif
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace app {
 
 namespace {
 
-// Gives the pages of the built-in pictures back once the windows the splash handed over to
-// have been exposed, and so painted: every picture they show is decoded by then.
+// Gives the pages of the built-in pictures and faces back once the windows the splash handed over
+// to have been exposed, and so painted: every picture they show is decoded by then.
 class ReleaseAfterExposed : public QObject {
   public:
     ReleaseAfterExposed(QObject& splash, const std::vector<QWindow*>& next)
@@ -36,6 +36,7 @@ class ReleaseAfterExposed : public QObject {
                 // Queued, so it runs after the expose that is being handled has been painted.
                 QTimer::singleShot(0, this, [this] {
                     ui::givePicturePagesBack();
+                    ui::giveFontPagesBack();
                     deleteLater();
                 });
             }

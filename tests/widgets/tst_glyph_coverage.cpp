@@ -11,14 +11,14 @@
 
 #include "app/language/catalogue.h"
 #include "chart/chart_layout.h"
+#include "ui/convert.h"
 #include "widgets/test_support.h"
 
 namespace {
 
 // The characters of `text` that the font of `widget` has no glyph for, or why none can be
-// looked up. With `fallback`, a letter the face lacks may come from the built-in family
-// that stands in for it, the font's second family, but never from a system font.
-QString missingGlyphs(const QWidget& widget, const QString& text, bool fallback = false) {
+// looked up.
+QString missingGlyphs(const QWidget& widget, const QString& text) {
     const QRawFont raw = QRawFont::fromFont(widget.font());
     if (!raw.isValid()) {
         return QStringLiteral("no font");
@@ -27,15 +27,9 @@ QString missingGlyphs(const QWidget& widget, const QString& text, bool fallback 
         return QStringLiteral("drawn in %1 instead of %2")
             .arg(raw.familyName(), widget.font().family());
     }
-    QFont standIn = widget.font();
-    standIn.setFamilies({widget.font().families().value(1)});
-    const QRawFont standInRaw = QRawFont::fromFont(standIn);
-    const bool standsIn = fallback && standInRaw.isValid() &&
-                          standInRaw.familyName() == widget.font().families().value(1);
     QString missing;
     for (const char32_t character : text.toUcs4()) {
-        if (!raw.supportsCharacter(character) &&
-            !(standsIn && standInRaw.supportsCharacter(character))) {
+        if (!raw.supportsCharacter(character)) {
             missing += QString::fromUcs4(&character, 1);
         }
     }
@@ -57,25 +51,27 @@ void GlyphCoverageTest::everyTextHasItsGlyphs_data() {
     test_support::addRowPerLanguageAndWindowKind();
 }
 
-// English is drawn in each control's own face; another language may need the face that
-// stands in for a script the face lacks.
+// Each text is drawn wholly in one face, the control's own or, in another language, the face
+// that stands in for a script the control's face lacks; English's cut of the faces is tested
+// in English, the catalogues' in every other language.
 void GlyphCoverageTest::everyTextHasItsGlyphs() {
     QFETCH(QString, language);
     QFETCH(int, kind);
     app::Catalogue catalogue(language.toStdString());
     catalogue.install();
+    ui::setFontLanguage(language.toStdString());
     test_support::Program program;
     program.registry.hide(static_cast<app::WindowKind>(kind));
     const ui::FormWindow* window = program.registry.window(static_cast<app::WindowKind>(kind));
     QVERIFY(window != nullptr);
 
     int texts = 0;
-    const auto check = [&texts, &language](const QWidget& widget, const QString& text) {
+    const auto check = [&texts](const QWidget& widget, const QString& text) {
         if (text.isEmpty()) {
             return;
         }
         ++texts;
-        const QString missing = missingGlyphs(widget, text, !language.isEmpty());
+        const QString missing = missingGlyphs(widget, text);
         QVERIFY2(missing.isEmpty(),
                  qPrintable(widget.objectName() + QStringLiteral(": ") + missing));
     };

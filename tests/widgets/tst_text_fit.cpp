@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/language/catalogue.h"
+#include "ui/convert.h"
 #include "ui/widgets.h"
 #include "widgets/test_support.h"
 
@@ -63,6 +64,7 @@ void TextFitTest::everyTextFits() {
     QFETCH(int, kind);
     app::Catalogue catalogue(language.toStdString());
     catalogue.install();
+    ui::setFontLanguage(language.toStdString());
     test_support::Program program;
     program.registry.hide(static_cast<app::WindowKind>(kind));
     ui::FormWindow* window = program.registry.window(static_cast<app::WindowKind>(kind));
