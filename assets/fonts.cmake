@@ -124,7 +124,9 @@ foreach(row RANGE ${last_row})
         "    BuiltInFont{\"${family}\", \"${english_path}\", \"${languages_path}\"},\n")
     list(APPEND elemra_font_packages ${package})
 endforeach()
-qt_add_resources(elemra_assets elemra_fonts PREFIX /fonts FILES ${elemra_built_in_fonts})
+# Left uncompressed, so that the faces are read where the program's image holds them.
+qt_add_resources(elemra_assets elemra_fonts PREFIX /fonts OPTIONS --no-compress
+    FILES ${elemra_built_in_fonts})
 
 configure_file(built_in_fonts.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/assets/built_in_fonts.h
     @ONLY)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QString>
 #include <algorithm>
 #include <iterator>
 
@@ -52,18 +53,33 @@ std::string Catalogue::translate(std::string_view context, std::string_view text
     return translation.isEmpty() ? std::string(text) : translation.toStdString();
 }
 
+namespace {
+
+// Lower case by the language's rules. Of the catalogues' languages only Turkish has rules of
+// its own, for its dotted and dotless I; every other follows Unicode's. QLocale would ask ICU,
+// whose data the start-up would then read for a rule that Qt's own tables give as well.
+QString lowerCase(const QString& text, std::string_view language) {
+    QString lower = text;
+    if (language == "tr") {
+        lower.replace(QChar(u'I'), QChar(u'ı'));
+        lower.replace(QChar(u'İ'), QChar(u'i'));
+    }
+    return lower.toLower();
+}
+
+}  // namespace
+
 std::vector<search::LocalName> Catalogue::localElementNames() const {
     std::vector<search::LocalName> names;
     if (own_ == nullptr) {
         return names;
     }
-    const QLocale locale(QString::fromStdString(language_));
     for (int number = 1; number <= elements::ElementCatalogue::kCount; ++number) {
         const std::string_view english = elements::ElementCatalogue::record(number).name;
         const std::string name = translate("Element", english);
         if (name != english) {
             names.push_back(
-                {number, name, locale.toLower(QString::fromStdString(name)).toStdString()});
+                {number, name, lowerCase(QString::fromStdString(name), language_).toStdString()});
         }
     }
     return names;
