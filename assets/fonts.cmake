@@ -11,6 +11,8 @@
 # This table is the one list of the built-in fonts: ui/ reads it from a generated header,
 # assets/built_in_fonts.h, and maps the layouts' faces onto these families.
 set(elemra_font_root /usr/share)
+# Where the faces are among the program's resources.
+set(elemra_font_folder /fonts)
 set(elemra_font_rows
     # family of its own          Debian package           file, under /usr/share
     "Elemra Sans"                fonts-liberation2        fonts/truetype/liberation2/LiberationSans-Regular.ttf
@@ -87,8 +89,8 @@ foreach(row RANGE ${last_row})
             COMMENT "Building in ${file} as ${own_name}")
         set_source_files_properties(${built_in} PROPERTIES QT_RESOURCE_ALIAS ${own_name})
         list(APPEND elemra_built_in_fonts ${built_in})
-        set(english_path ":/fonts/${own_name}")
-        set(languages_path ":/fonts/${own_name}")
+        set(english_path ":${elemra_font_folder}/${own_name}")
+        set(languages_path ":${elemra_font_folder}/${own_name}")
     else()
         # The catalogues' cut at fonts/NAME, English's at fonts/en/NAME. Everything but the
         # glyphs is kept as it was (hinting, kerning, metrics, the names but the family's), so
@@ -97,11 +99,11 @@ foreach(row RANGE ${last_row})
             if(cut STREQUAL "en")
                 set(alias en/${own_name})
                 set(characters ${elemra_english_characters_file})
-                set(english_path ":/fonts/${alias}")
+                set(english_path ":${elemra_font_folder}/${alias}")
             else()
                 set(alias ${own_name})
                 set(characters ${elemra_font_characters_file})
-                set(languages_path ":/fonts/${alias}")
+                set(languages_path ":${elemra_font_folder}/${alias}")
             endif()
             set(cut_down ${CMAKE_CURRENT_BINARY_DIR}/fonts/cut/${alias})
             set(built_in ${CMAKE_CURRENT_BINARY_DIR}/fonts/${alias})
@@ -125,7 +127,7 @@ foreach(row RANGE ${last_row})
     list(APPEND elemra_font_packages ${package})
 endforeach()
 # Left uncompressed, so that the faces are read where the program's image holds them.
-qt_add_resources(elemra_assets elemra_fonts PREFIX /fonts OPTIONS --no-compress
+qt_add_resources(elemra_assets elemra_fonts PREFIX ${elemra_font_folder} OPTIONS --no-compress
     FILES ${elemra_built_in_fonts})
 
 configure_file(built_in_fonts.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/assets/built_in_fonts.h

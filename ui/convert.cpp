@@ -152,14 +152,7 @@ void setFontLanguage(std::string_view code) {
 }
 
 void giveFontPagesBack() {
-    const Registrations& state = registrations();
-    for (std::size_t i = 0; i < assets::kBuiltInFonts.size(); ++i) {
-        if (state.ids[i]) {
-            const assets::BuiltInFont& font = assets::kBuiltInFonts[i];
-            giveFilePagesBack(
-                QResource(toQString(state.english ? font.englishPath : font.languagesPath)));
-        }
-    }
+    giveFolderPagesBack(toQString(assets::kBuiltInFontFolder));
 }
 
 // A built-in family is registered the first time a control asks for it, so the splash

@@ -196,18 +196,8 @@ void setPictureLanguage(std::string_view code) {
 }
 
 void givePicturePagesBack() {
-    // Only the files in use: asking for another language's patches would read, and keep,
-    // the pages that hold their sizes.
-    QStringList folders{kPictureFolder, kPredecodedFolder};
-    if (!pictureLanguage().isEmpty()) {
-        folders.append(kPictureFolder + QStringLiteral("/languages/") + pictureLanguage());
-    }
-    for (const QString& folder : folders) {
-        QDirIterator files(folder, QDir::Files);
-        while (files.hasNext()) {
-            giveFilePagesBack(QResource(files.next()));
-        }
-    }
+    giveFolderPagesBack(kPictureFolder);
+    giveFolderPagesBack(kPredecodedFolder);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "elements/element_catalogue.h"
+#include "translations/catalogue_languages.h"
 
 namespace app {
 
@@ -25,7 +26,9 @@ Catalogue::Catalogue(std::string_view language) : language_(language) {
     }
     const QString code = QString::fromStdString(language_);
     own_ = std::make_unique<QTranslator>();
-    if (!own_->load(QStringLiteral(":/i18n/elemra_") + code)) {
+    const QString folder = QString::fromUtf8(translations::kCatalogueFolder.data(),
+                                             translations::kCatalogueFolder.size());
+    if (!own_->load(folder + QStringLiteral("/elemra_") + code)) {
         own_.reset();
     }
     // Qt's own catalogue is optional: without it the buttons keep Qt's English.

@@ -9,8 +9,10 @@
 #include "app/info/application_info.h"
 #include "app/registry/window_registry.h"
 #include "app/windows/splash_layout.h"
+#include "translations/catalogue_languages.h"
 #include "ui/convert.h"
 #include "ui/pictures.h"
+#include "ui/resident_pages.h"
 #include "ui/widgets.h"
 
 namespace app {
@@ -37,6 +39,7 @@ class ReleaseAfterExposed : public QObject {
                 QTimer::singleShot(0, this, [this] {
                     ui::givePicturePagesBack();
                     ui::giveFontPagesBack();
+                    ui::giveFolderPagesBack(ui::toQString(translations::kCatalogueFolder));
                     deleteLater();
                 });
             }
