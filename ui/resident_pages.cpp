@@ -1,6 +1,5 @@
 #include "ui/resident_pages.h"
 
-#include <QDirIterator>
 #include <QResource>
 #include <algorithm>
 #include <cstdint>
@@ -39,17 +38,34 @@ Span spanOf(const QResource& file) {
     return {begin, begin + static_cast<std::uintptr_t>(file.size())};
 }
 
+// A resource that says whether it is a folder and what it holds, which QResource keeps to
+// itself and its subclasses.
+class ResourceEntry : public QResource {
+  public:
+    using QResource::children;
+    using QResource::isDir;
+    using QResource::QResource;
+};
+
+// The uncompressed files under `folder`, read from the resource tree alone: listing the
+// folder through the file system's classes would cost a file information for each.
+void addFiles(const QString& folder, std::vector<Span>& files) {
+    for (const QString& name : ResourceEntry(folder).children()) {
+        const QString path = folder + QLatin1Char('/') + name;
+        const ResourceEntry entry(path);
+        if (entry.isDir()) {
+            addFiles(path, files);
+        } else if (entry.compressionAlgorithm() == QResource::NoCompression) {
+            files.push_back(spanOf(entry));
+        }
+    }
+}
+
 }  // namespace
 
 void giveFolderPagesBack(const QString& folder) {
     std::vector<Span> files;
-    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (found.hasNext()) {
-        const QResource file(found.next());
-        if (file.compressionAlgorithm() == QResource::NoCompression) {
-            files.push_back(spanOf(file));
-        }
-    }
+    addFiles(folder, files);
     if (files.empty()) {
         return;
     }

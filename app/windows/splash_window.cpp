@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
+#include <thread>
 #include <vector>
 
 #include "app/info/application_info.h"
@@ -35,11 +36,16 @@ class ReleaseAfterExposed : public QObject {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
             if (--pending_ == 0) {
-                // Queued, so it runs after the expose that is being handled has been painted.
+                // Queued, so it runs after the expose that is being handled has been painted;
+                // on a thread of its own, as walking the hundreds of built-in files takes a
+                // few milliseconds that the windows' first frames need not wait for. It only
+                // reads the resource tree, which Qt guards, and gives back read-only pages.
                 QTimer::singleShot(0, this, [this] {
-                    ui::givePicturePagesBack();
-                    ui::giveFontPagesBack();
-                    ui::giveFolderPagesBack(ui::toQString(translations::kCatalogueFolder));
+                    std::thread([] {
+                        ui::givePicturePagesBack();
+                        ui::giveFontPagesBack();
+                        ui::giveFolderPagesBack(ui::toQString(translations::kCatalogueFolder));
+                    }).detach();
                     deleteLater();
                 });
             }
