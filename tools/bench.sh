@@ -4,9 +4,10 @@
 # tests use), Elemra interleaved with the floor programs and, where it is installed, the
 # peer gperiodic; prints the table of figures.
 #
-#   ./tools/bench.sh [ROUNDS] [NAME=PATH...]
-#       ROUNDS of the whole-process runs, 11 unless given; each NAME=PATH is one more build
-#       of Elemra to interleave with the others, NAME starting with "elemra-".
+#   ./tools/bench.sh [ROUNDS] [NAME=COMMAND...]
+#       ROUNDS of the whole-process runs, 11 unless given; each NAME=COMMAND is one more build
+#       of Elemra to interleave with the others, NAME starting with "elemra-", COMMAND its path
+#       and any arguments separated by spaces ("elemra-de=build-bench/app/elemra --language de").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,7 +1,7 @@
 // Whole-process benchmarks: Elemra, the floor programs and a peer started in turn, rounds
 // interleaved, on the display named by $DISPLAY (an X server with a window manager).
 //
-//   elemra_session_bench [--rounds N] NAME=PATH...
+//   elemra_session_bench [--rounds N] NAME=COMMAND...
 //
 // NAME says how the program is driven: "elemra" through the splash, the hand-over and every
 // element; "window_floor" and any other "elemra..." (a build to compare with) through the
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
         } else if (const auto equals = argument.find('='); equals != std::string::npos) {
             programs.emplace_back(argument.substr(0, equals), argument.substr(equals + 1));
         } else {
-            std::cerr << "usage: elemra_session_bench [--rounds N] NAME=PATH...\n";
+            std::cerr << "usage: elemra_session_bench [--rounds N] NAME=COMMAND...\n";
             return 2;
         }
     }

@@ -15,19 +15,31 @@ extern char** environ;
 
 namespace session {
 
-Process::Process(const std::string& path) {
+Process::Process(const std::string& command) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char> program(path.begin(), path.end());
-    program.push_back('\0');
-    char* argv[] = {program.data(), nullptr};
+    // The program and its arguments, separated by spaces: a shell script that added them would
+    // be timed too.
+    std::vector<std::string> words;
+    std::istringstream split(command);
+    for (std::string word; split >> word;) {
+        words.push_back(word);
+    }
+    if (words.empty()) {
+        throw std::runtime_error("no program to start");
+    }
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
     pid_t child = 0;
-    const int error = posix_spawn(&child, program.data(), &actions, nullptr, argv, environ);
+    const int error = posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
-        throw std::runtime_error("cannot start " + path);
+        throw std::runtime_error("cannot start " + command);
     }
     pid_ = child;
 }

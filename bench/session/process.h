@@ -6,10 +6,11 @@
 
 namespace session {
 
-// A program started by the benchmarks; its output goes nowhere. Ending the object kills it.
+// A program started by the benchmarks from a command, the program's path and its arguments
+// separated by spaces; its output goes nowhere. Ending the object kills it.
 class Process {
   public:
-    explicit Process(const std::string& path);
+    explicit Process(const std::string& command);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
