@@ -2,9 +2,10 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
-#include <thread>
+#include <mutex>
 #include <vector>
 
 #include "app/info/application_info.h"
@@ -20,8 +21,9 @@ namespace app {
 
 namespace {
 
-// Gives the pages of the built-in pictures and faces back once the windows the splash handed over
-// to have been exposed, and so painted: every picture they show is decoded by then.
+// Gives the pages of the built-in pictures, faces and catalogues back once the windows the
+// splash handed over to have been exposed, and so painted: every picture they show is decoded
+// by then, and a text or picture shown later reads only its own pages in again.
 class ReleaseAfterExposed : public QObject {
   public:
     ReleaseAfterExposed(QObject& splash, const std::vector<QWindow*>& next)
@@ -37,15 +39,21 @@ class ReleaseAfterExposed : public QObject {
             watched->removeEventFilter(this);
             if (--pending_ == 0) {
                 // Queued, so it runs after the expose that is being handled has been painted;
-                // on a thread of its own, as walking the hundreds of built-in files takes a
-                // few milliseconds that the windows' first frames need not wait for. It only
-                // reads the resource tree, which Qt guards, and gives back read-only pages.
+                // on Qt's thread pool, as walking the hundreds of built-in files takes a few
+                // milliseconds that the windows' first frames need not wait for. It only reads
+                // the resource tree, which Qt guards, and gives back read-only pages; the
+                // application waits for the pool's work before it ends. Once per process: the
+                // pages are the process's, and a later hand-over, as the tests make in one
+                // process, would find them in use again.
                 QTimer::singleShot(0, this, [this] {
-                    std::thread([] {
-                        ui::givePicturePagesBack();
-                        ui::giveFontPagesBack();
-                        ui::giveFolderPagesBack(ui::toQString(translations::kCatalogueFolder));
-                    }).detach();
+                    static std::once_flag givenBack;
+                    std::call_once(givenBack, [] {
+                        QThreadPool::globalInstance()->start([] {
+                            ui::givePicturePagesBack();
+                            ui::giveFontPagesBack();
+                            ui::giveFolderPagesBack(ui::toQString(translations::kCatalogueFolder));
+                        });
+                    });
                     deleteLater();
                 });
             }
