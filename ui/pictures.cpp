@@ -1,6 +1,5 @@
 #include "ui/pictures.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
